@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace zl {
+
+// Reads an 8-bit text file line by line with the rules that all of the program's files
+// share: a line ends at LF or CR LF, a CR not followed by LF is dropped, the byte 0x1A
+// ends the text, and every read at the end yields an empty line without an error.
+// Bytes are returned as they stand; decoding is the caller's business.
+class TextLineReader {
+public:
+    TextLineReader() = default;
+    ~TextLineReader();
+    TextLineReader(const TextLineReader&) = delete;
+    TextLineReader& operator=(const TextLineReader&) = delete;
+
+    // Opens the file from its start, closing any file opened before. Throws zl::Error
+    // when the file cannot be opened.
+    void open(const std::string& path);
+    void close();
+    [[nodiscard]] bool isOpen() const { return m_file != nullptr; }
+
+    // The next line without its line end. At most maxBytes bytes of the line are kept;
+    // the rest of that line is skipped. Throws zl::Error on a read error.
+    std::string readLine(std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+    // True when no text is left: the file has no more bytes, or the next byte is 0x1A.
+    [[nodiscard]] bool atEnd();
+
+private:
+    // The next byte, or -1 at the end of the text.
+    int peek();
+    void fill();
+
+    std::FILE* m_file = nullptr;
+    std::string m_path;
+    unsigned char m_buffer[16384];
+    std::size_t m_pos = 0;
+    std::size_t m_len = 0;
+    bool m_ended = false;
+};
+
+// True when a regular file of that name exists (directories do not count).
+[[nodiscard]] bool fileExists(const std::string& path);
+
+} // namespace zl

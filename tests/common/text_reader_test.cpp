@@ -1,0 +1,110 @@
+#include "common/error.h"
+#include "common/text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::filesystem::path writeTemp(const std::string& name, const std::string& bytes)
+{
+    auto path = std::filesystem::temp_directory_path() / ("zl_reader_" + name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+struct ReaderCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines; // what successive reads return until the end
+};
+
+class LineReading : public testing::TestWithParam<ReaderCase> {};
+
+TEST_P(LineReading, FollowsTheTextFileRules)
+{
+    const auto& c = GetParam();
+    const auto path = writeTemp(c.name, c.bytes);
+    zl::TextLineReader reader;
+    reader.open(path.string());
+    std::vector<std::string> got;
+    while (!reader.atEnd()) got.push_back(reader.readLine());
+    EXPECT_EQ(got, c.lines);
+    // Reads past the end give empty lines, again and again, without an error.
+    EXPECT_EQ(reader.readLine(), "");
+    EXPECT_EQ(reader.readLine(), "");
+    EXPECT_TRUE(reader.atEnd());
+    std::filesystem::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, LineReading, testing::Values(
+    ReaderCase{"EmptyFile", "", {}},
+    ReaderCase{"LfEnds", "a\nb\n", {"a", "b"}},
+    ReaderCase{"CrLfEnds", "a\r\nb\r\n", {"a", "b"}},
+    ReaderCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
+    ReaderCase{"LoneCrIsDropped", "a\rb\r\nc\r", {"ab", "c"}},
+    ReaderCase{"CrCrLfIsOneLineEnd", "a\r\r\nb", {"a", "b"}},
+    ReaderCase{"EmptyLinesKept", "\n\r\nx\n", {"", "", "x"}},
+    ReaderCase{"EndOfTextByteStopsReading", "a\nb\x1A" "c\nd\n", {"a", "b"}},
+    ReaderCase{"EndOfTextAtLineStart", "a\n\x1A" "b\n", {"a"}},
+    ReaderCase{"BlanksBelongToTheText", " a \r\n", {" a "}},
+    ReaderCase{"HighBytesUntouched", "\xD2\xE5\xF1\xF2\n", {"\xD2\xE5\xF1\xF2"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineReading, CutLineKeepsItsHeadAndSkipsItsTail)
+{
+    const std::string long51(51, 'x');
+    const auto path = writeTemp("cut", long51 + "\r\n" + std::string(50, 'y') + "\r\nnext\r\n");
+    zl::TextLineReader reader;
+    reader.open(path.string());
+    EXPECT_EQ(reader.readLine(50), std::string(50, 'x'));
+    EXPECT_EQ(reader.readLine(50), std::string(50, 'y'));
+    EXPECT_EQ(reader.readLine(50), "next");
+    std::filesystem::remove(path);
+}
+
+TEST(LineReading, LongLinesAcrossTheBufferAreWhole)
+{
+    const std::string big(100000, 'q');
+    const auto path = writeTemp("big", big + "\nend");
+    zl::TextLineReader reader;
+    reader.open(path.string());
+    EXPECT_EQ(reader.readLine(), big);
+    EXPECT_EQ(reader.readLine(), "end");
+    std::filesystem::remove(path);
+}
+
+TEST(LineReading, ReopeningStartsFromTheTop)
+{
+    const auto path = writeTemp("reopen", "one\ntwo\n");
+    zl::TextLineReader reader;
+    reader.open(path.string());
+    EXPECT_EQ(reader.readLine(), "one");
+    reader.open(path.string());
+    EXPECT_EQ(reader.readLine(), "one");
+    std::filesystem::remove(path);
+}
+
+TEST(LineReading, UnreadableFileIsAnError)
+{
+    zl::TextLineReader reader;
+    EXPECT_THROW(reader.open("/nonexistent/dir/file.txt"), zl::Error);
+    // A file that opens but fails on reading, even for root.
+    reader.open("/proc/self/mem");
+    EXPECT_THROW((void)reader.readLine(), zl::Error);
+}
+
+TEST(FileExists, OnlyRegularFilesCount)
+{
+    const auto path = writeTemp("exists", "x");
+    EXPECT_TRUE(zl::fileExists(path.string()));
+    EXPECT_FALSE(zl::fileExists(std::filesystem::temp_directory_path().string()));
+    EXPECT_FALSE(zl::fileExists((path.string() + ".none")));
+    std::filesystem::remove(path);
+}
+
+} // namespace
