@@ -12,58 +12,93 @@ namespace {
 constexpr int kPrecision = 15;
 constexpr int kLowestPlainExponent = -5;
 
+// Appends to a fixed buffer; text that would not fit is dropped rather than overflowing.
+class Writer {
+public:
+    explicit Writer(std::span<char, kNumberBufferSize> buffer) : m_buffer(buffer) {}
+    void put(char ch)
+    {
+        if (m_len < m_buffer.size()) m_buffer[m_len++] = ch;
+    }
+    void put(std::string_view text)
+    {
+        for (char ch : text) put(ch);
+    }
+    void repeat(char ch, int count)
+    {
+        for (int i = 0; i < count; ++i) put(ch);
+    }
+    [[nodiscard]] std::string_view text() const { return {m_buffer.data(), m_len}; }
+
+private:
+    std::span<char, kNumberBufferSize> m_buffer;
+    std::size_t m_len = 0;
+};
+
 } // namespace
+
+std::string_view formatGeneral(double value, std::string_view decimalSeparator,
+                               std::span<char, kNumberBufferSize> buffer)
+{
+    Writer out(buffer);
+    if (std::isnan(value)) {
+        out.put("NAN");
+        return out.text();
+    }
+    if (std::isinf(value)) {
+        out.put(value < 0 ? "-INF" : "INF");
+        return out.text();
+    }
+    if (value == 0.0) {
+        out.put('0');
+        return out.text();
+    }
+
+    // "%.14e" gives exactly 15 significant digits, correctly rounded, and the exponent.
+    char sci[32];
+    std::snprintf(sci, sizeof sci, "%.*e", kPrecision - 1, std::fabs(value));
+    char digits[kPrecision];
+    int count = 0;
+    const char* p = sci;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.' && count < kPrecision) digits[count++] = *p;
+    }
+    const int exponent = std::atoi(p + 1);
+    while (count > 1 && digits[count - 1] == '0') --count;
+    const std::string_view mantissa(digits, static_cast<std::size_t>(count));
+
+    if (value < 0) out.put('-');
+    if (exponent < kLowestPlainExponent || exponent >= kPrecision) {
+        out.put(mantissa.front());
+        if (count > 1) {
+            out.put(decimalSeparator);
+            out.put(mantissa.substr(1));
+        }
+        out.put('E');
+        char exp[8];
+        const auto [end, ec] = std::to_chars(exp, exp + sizeof exp, exponent);
+        (void)ec;
+        out.put(std::string_view(exp, static_cast<std::size_t>(end - exp)));
+    } else if (exponent < 0) {
+        out.put('0');
+        out.put(decimalSeparator);
+        out.repeat('0', -exponent - 1);
+        out.put(mantissa);
+    } else if (count <= exponent + 1) {
+        out.put(mantissa);
+        out.repeat('0', exponent + 1 - count);
+    } else {
+        out.put(mantissa.substr(0, static_cast<std::size_t>(exponent) + 1));
+        out.put(decimalSeparator);
+        out.put(mantissa.substr(static_cast<std::size_t>(exponent) + 1));
+    }
+    return out.text();
+}
 
 std::string formatGeneral(double value, std::string_view decimalSeparator)
 {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    if (value == 0.0) return "0";
-
-    // "%.14e" gives exactly 15 significant digits, correctly rounded, and the exponent.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", kPrecision - 1, value);
-    std::string_view text(buf);
-    std::string result;
-    if (text.front() == '-') {
-        result.push_back('-');
-        text.remove_prefix(1);
-    }
-    const auto ePos = text.find('e');
-    std::string digits;
-    for (char ch : text.substr(0, ePos)) {
-        if (ch != '.') digits.push_back(ch);
-    }
-    const int exponent = std::atoi(std::string(text.substr(ePos + 1)).c_str());
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-    if (exponent < kLowestPlainExponent || exponent >= kPrecision) {
-        result += digits.substr(0, 1);
-        if (digits.size() > 1) {
-            result += decimalSeparator;
-            result += digits.substr(1);
-        }
-        result += 'E';
-        result += std::to_string(exponent);
-        return result;
-    }
-    if (exponent < 0) {
-        result += '0';
-        result += decimalSeparator;
-        result.append(static_cast<std::size_t>(-exponent - 1), '0');
-        result += digits;
-        return result;
-    }
-    const auto intDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= intDigits) {
-        result += digits;
-        result.append(intDigits - digits.size(), '0');
-        return result;
-    }
-    result += digits.substr(0, intDigits);
-    result += decimalSeparator;
-    result += digits.substr(intDigits);
-    return result;
+    char buffer[kNumberBufferSize];
+    return std::string(formatGeneral(value, decimalSeparator, buffer));
 }
 
 std::string_view formatInteger(long long value, std::span<char, 24> buffer)

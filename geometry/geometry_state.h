@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/colour.h"
+
+#include <array>
+#include <memory>
+
+namespace zl {
+
+inline constexpr int kMaxProfilePoints = 100;
+inline constexpr int kMaxBodyRows = 10000;
+
+// The full turn that ends a sweep and resets TurnAngle, held in extended precision and
+// compared as such.
+inline constexpr long double kFullTurn = 6.283185307179586477L;
+
+struct ProfilePoint {
+    int x = 0;          // pixels right of the surface centre
+    int y = 0;          // pixels above the surface centre
+    Colour colour = kBlack;
+};
+
+// One coordinate of the body: rows 1..10000, columns 1..100, stored row after row so that
+// a row is contiguous and the turns walk the table in memory order.
+class BodyTable {
+public:
+    BodyTable() : m_cells(std::make_unique<double[]>(kMaxBodyRows * kMaxProfilePoints)) {}
+
+    [[nodiscard]] double* row(int r) { return &m_cells[static_cast<std::size_t>(r - 1) * kMaxProfilePoints]; }
+    [[nodiscard]] const double* row(int r) const
+    {
+        return &m_cells[static_cast<std::size_t>(r - 1) * kMaxProfilePoints];
+    }
+    [[nodiscard]] double& at(int r, int c) { return row(r)[c - 1]; }
+    [[nodiscard]] double at(int r, int c) const { return row(r)[c - 1]; }
+
+private:
+    std::unique_ptr<double[]> m_cells; // zero-initialised, allocated once
+};
+
+// The whole geometry of the program: profile, body and the counters and flags that the
+// drawing, sweeping and turning share. The program makes exactly one.
+struct GeometryState {
+    // Profile[k - 1] is point k, the k-th click since start-up or the last Clear.
+    std::array<ProfilePoint, kMaxProfilePoints> Profile{};
+    int PointCount = 0;
+    int BodyPointCount = 0;
+    double ProfileDepth = 0.0;
+    BodyTable BodyX; // horizontal, right positive
+    BodyTable BodyY; // vertical, up positive
+    BodyTable BodyZ; // depth
+    int StepCount = 0;
+    double StepAngle = 0.0;
+    double TurnAngle = 0.0;
+    Colour DrawColour = kBlack;
+    bool BodyReady = false;
+    bool PenPlaced = false;
+    int LastMouseX = 0;
+    int LastMouseY = 0;
+    int LastScrollPos = 0;
+};
+
+} // namespace zl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "geometry/drawing_surface.h"
+#include "geometry/geometry_state.h"
+#include "geometry/readout.h"
+
+namespace zl {
+
+enum class TurnAxis {
+    X, // horizontal: keeps BodyX
+    Y, // vertical: keeps BodyY
+    Z, // depth: keeps BodyZ
+};
+
+// One turn: blanks the surface, rotates every stored vertex by TurnAngle in place and
+// draws the turned body. TurnX and TurnY also reverse the depth sign, so two calls with
+// T and T + d amount to a plain rotation by d; two TurnZ calls amount to 2T + d.
+void TurnX(GeometryState& s, DrawingSurface& surface);
+void TurnY(GeometryState& s, DrawingSurface& surface);
+void TurnZ(GeometryState& s, DrawingSurface& surface);
+
+inline constexpr double kScrollStepXY = 0.05; // ScrollBar1, ScrollBar2 and the mouse
+inline constexpr double kScrollStepZ = 0.01;  // ScrollBar3
+
+// A scroll bar reported `position`: one step of two turns forward when it grew, backward
+// when it shrank, none when equal. The last position is shared by all three bars.
+void ScrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta,
+                int position);
+
+// The cursor moved over the surface to pixel (X, Y): shows its coordinates and, once a
+// body is ready, turns it by the direction of the movement.
+void MouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X,
+                          int Y);
+
+} // namespace zl

@@ -1,0 +1,79 @@
+#include "geometry/profile.h"
+#include "geometry/sweep.h"
+#include "geometry/view_turn.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+// Every allocation of this test program is counted, so that the geometry operations can
+// be shown to allocate nothing.
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class NullSurface : public zl::DrawingSurface {
+public:
+    void Rectangle(int, int, int, int) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void TextOut(int, int, std::string_view) override {}
+    void setPenColour(zl::Colour) override {}
+    void setBrushColour(zl::Colour) override {}
+    void setFontColour(zl::Colour) override {}
+    [[nodiscard]] int width() const override { return 900; }
+    [[nodiscard]] int height() const override { return 601; }
+};
+
+class NullSink : public zl::ReadoutSink {
+public:
+    void Show(zl::Readout, std::string_view) override {}
+};
+
+TEST(Geometry, OperationsAllocateNothing)
+{
+    auto state = std::make_unique<zl::GeometryState>();
+    zl::GeometryState& s = *state;
+    NullSurface surface;
+    NullSink out;
+
+    const long before = g_allocations.load();
+    s.StepAngle = zl::kStartStepAngle;
+    zl::ResetSurface(s, surface);
+    zl::ResetAtCreation(s, out);
+    zl::ShowStepAngle(s, out, ",");
+    for (int i = 0; i < 101; ++i) zl::AddProfilePoint(s, surface, out, i * 3, 600 - i * 2);
+    zl::ChooseGridColour(s, 4);
+    zl::ChooseDialogColour(s, zl::Colour{0x102030});
+    zl::RevolveOX(s, surface, out);
+    zl::RevolveOY(s, surface, out);
+    zl::RevolveOZ(s, surface, out);
+    zl::DensityUp(s, out, ".");
+    zl::DensityDown(s, out, ".");
+    zl::TurnX(s, surface);
+    zl::TurnY(s, surface);
+    zl::TurnZ(s, surface);
+    zl::ScrollStep(s, surface, zl::TurnAxis::X, zl::kScrollStepXY, 5);
+    zl::ScrollStep(s, surface, zl::TurnAxis::Z, zl::kScrollStepZ, 2);
+    zl::MouseMoveOverSurface(s, surface, out, 3, 4);
+    zl::MouseMoveOverSurface(s, surface, out, 6, 7);
+    zl::Clear(s, surface, out);
+    EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
+} // namespace

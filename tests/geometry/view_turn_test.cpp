@@ -1,0 +1,299 @@
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using zl::Readout;
+using zl::TurnAxis;
+
+namespace {
+
+struct Snapshot {
+    std::vector<double> x, y, z;
+};
+
+Snapshot snapshot(const zl::GeometryState& s)
+{
+    Snapshot out;
+    for (int r = 1; r <= s.StepCount; ++r) {
+        for (int c = 1; c <= s.BodyPointCount; ++c) {
+            out.x.push_back(s.BodyX.at(r, c));
+            out.y.push_back(s.BodyY.at(r, c));
+            out.z.push_back(s.BodyZ.at(r, c));
+        }
+    }
+    return out;
+}
+
+double maxDifference(const Snapshot& a, const Snapshot& b)
+{
+    double worst = 0;
+    for (std::size_t i = 0; i < a.x.size(); ++i) {
+        worst = std::max({worst, std::fabs(a.x[i] - b.x[i]), std::fabs(a.y[i] - b.y[i]),
+                          std::fabs(a.z[i] - b.z[i])});
+    }
+    return worst;
+}
+
+// A body with depth: five points revolved about the vertical axis.
+struct BodyFixture : Fixture {
+    BodyFixture()
+    {
+        clickFive();
+        zl::RevolveOZ(s, surface, out);
+        surface.ops.clear();
+    }
+};
+
+struct IdentityCase { const char* name; TurnAxis axis; double startAngle; };
+
+class TurnStepIdentity : public testing::TestWithParam<IdentityCase> {};
+
+TEST_P(TurnStepIdentity, ForwardThenBackwardRestoresTheBody)
+{
+    const auto& c = GetParam();
+    BodyFixture f;
+    f.s.TurnAngle = c.startAngle;
+    const Snapshot before = snapshot(f.s);
+    zl::ScrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 1);
+    EXPECT_GT(maxDifference(before, snapshot(f.s)), 1.0);
+    zl::ScrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 0);
+    EXPECT_LT(maxDifference(before, snapshot(f.s)), 1e-9);
+    EXPECT_DOUBLE_EQ(f.s.TurnAngle, c.startAngle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, TurnStepIdentity, testing::Values(
+    IdentityCase{"AboutXFromZero", TurnAxis::X, 0.0},
+    IdentityCase{"AboutXFromAnyAngle", TurnAxis::X, 2.3},
+    IdentityCase{"AboutYFromZero", TurnAxis::Y, 0.0},
+    IdentityCase{"AboutYFromNegative", TurnAxis::Y, -4.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TurnStep, AboutXIsAPlainRotationByTheStep)
+{
+    BodyFixture f;
+    f.s.TurnAngle = 1.7;
+    const double Y = f.s.BodyY.at(5, 3), Z = f.s.BodyZ.at(5, 3), X = f.s.BodyX.at(5, 3);
+    zl::ScrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 1);
+    const double d = zl::kScrollStepXY;
+    EXPECT_NEAR(f.s.BodyY.at(5, 3), std::cos(d) * Y + std::sin(d) * Z, 1e-9);
+    EXPECT_NEAR(f.s.BodyZ.at(5, 3), -std::sin(d) * Y + std::cos(d) * Z, 1e-9);
+    EXPECT_EQ(f.s.BodyX.at(5, 3), X);
+}
+
+TEST(TurnStep, AboutZGrowsWithTheAngle)
+{
+    BodyFixture f;
+    const double radius = std::hypot(f.s.BodyX.at(1, 5), f.s.BodyY.at(1, 5));
+    double angle = std::atan2(f.s.BodyY.at(1, 5), f.s.BodyX.at(1, 5));
+    for (int i = 0, pos = 1; i < 3; ++i, ++pos) {
+        zl::ScrollStep(f.s, f.surface, TurnAxis::Z, zl::kScrollStepZ, pos);
+        const double now = std::atan2(f.s.BodyY.at(1, 5), f.s.BodyX.at(1, 5));
+        EXPECT_NEAR(now - angle, 0.01 + 0.04 * i, 1e-9) << "step " << i + 1;
+        EXPECT_NEAR(std::hypot(f.s.BodyX.at(1, 5), f.s.BodyY.at(1, 5)), radius, 1e-9);
+        angle = now;
+    }
+}
+
+TEST(TurnStep, DepthSignReversesOnEachSingleTurn)
+{
+    BodyFixture f;
+    const double Z = f.s.BodyZ.at(2, 4), Y = f.s.BodyY.at(2, 4);
+    zl::TurnX(f.s, f.surface); // angle 0: Y stays, Z flips
+    EXPECT_EQ(f.s.BodyY.at(2, 4), Y);
+    EXPECT_EQ(f.s.BodyZ.at(2, 4), -Z);
+    const double X = f.s.BodyX.at(2, 4);
+    zl::TurnZ(f.s, f.surface); // angle 0 about depth changes nothing
+    EXPECT_EQ(f.s.BodyX.at(2, 4), X);
+    EXPECT_EQ(f.s.BodyZ.at(2, 4), -Z);
+}
+
+TEST(Turn, BlanksAndRedrawsTheWholeBody)
+{
+    BodyFixture f;
+    zl::TurnY(f.s, f.surface);
+    ASSERT_GE(f.surface.ops.size(), 3u);
+    EXPECT_EQ(f.surface.ops[0], "Brush(000000)");
+    EXPECT_EQ(f.surface.ops[1], "Rectangle(0,0,900,601)");
+    EXPECT_EQ(f.surface.ops[2], "Pen(FFFFFF)");
+    EXPECT_EQ(f.surface.count("MoveTo"), 63);
+    EXPECT_EQ(f.surface.count("LineTo"), 63 * 5);
+}
+
+TEST(Turn, WithoutABodyOnlyBlanks)
+{
+    Fixture f;
+    f.clickFive();
+    zl::Clear(f.s, f.surface, f.out);
+    f.surface.ops.clear();
+    zl::ScrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 3);
+    EXPECT_EQ(f.surface.count("Rectangle"), 1);
+    EXPECT_EQ(f.surface.count("LineTo"), 0);
+    EXPECT_FALSE(f.s.PenPlaced);
+    EXPECT_EQ(f.surface.pen, zl::kWhite);
+}
+
+// A scroll step draws only its second picture, but must leave the surface exactly as
+// two drawn turns would.
+TEST(TurnStep, LeavesTheSurfaceAsTwoDrawnTurnsWould)
+{
+    for (TurnAxis axis : {TurnAxis::X, TurnAxis::Y, TurnAxis::Z}) {
+        BodyFixture a;
+        BodyFixture b;
+        zl::ScrollStep(a.s, a.surface, axis, 0.05, 1);
+
+        auto turn = axis == TurnAxis::X ? &zl::TurnX : axis == TurnAxis::Y ? &zl::TurnY : &zl::TurnZ;
+        turn(b.s, b.surface);
+        b.s.TurnAngle += 0.05;
+        b.surface.ops.clear();
+        turn(b.s, b.surface);
+        b.s.TurnAngle += 0.05;
+
+        // The visible picture: everything from the last blanking on.
+        const auto lastBlank = [](const std::vector<std::string>& ops) {
+            for (std::size_t i = ops.size(); i-- > 0;) {
+                if (ops[i].rfind("Rectangle", 0) == 0) return std::vector<std::string>(ops.begin() + static_cast<long>(i), ops.end());
+            }
+            return std::vector<std::string>{};
+        };
+        EXPECT_EQ(lastBlank(a.surface.ops), lastBlank(b.surface.ops));
+        EXPECT_EQ(a.surface.pos, b.surface.pos);
+        EXPECT_EQ(a.surface.pen, b.surface.pen);
+        EXPECT_EQ(a.surface.brush, b.surface.brush);
+        EXPECT_EQ(maxDifference(snapshot(a.s), snapshot(b.s)), 0.0);
+        EXPECT_EQ(a.s.TurnAngle, b.s.TurnAngle);
+    }
+}
+
+TEST(ScrollStep, SharesOnePositionAcrossTheBars)
+{
+    BodyFixture f;
+    zl::ScrollStep(f.s, f.surface, TurnAxis::Y, 0.05, 50);
+    EXPECT_NEAR(f.s.TurnAngle, 0.1, 1e-15);
+    EXPECT_EQ(f.s.LastScrollPos, 50);
+    // ScrollBar2 from 0 to 1 is compared with 50: a backward step.
+    zl::ScrollStep(f.s, f.surface, TurnAxis::X, 0.05, 1);
+    EXPECT_NEAR(f.s.TurnAngle, 0.0, 1e-15);
+    // The same position again turns nothing, however the bar got there.
+    const Snapshot before = snapshot(f.s);
+    f.surface.ops.clear();
+    zl::ScrollStep(f.s, f.surface, TurnAxis::X, 0.05, 1);
+    EXPECT_TRUE(f.surface.ops.empty());
+    EXPECT_EQ(maxDifference(before, snapshot(f.s)), 0.0);
+    // One step however far the position moved.
+    zl::ScrollStep(f.s, f.surface, TurnAxis::X, 0.05, 100);
+    EXPECT_NEAR(f.s.TurnAngle, 0.1, 1e-15);
+}
+
+TEST(ScrollStep, IgnoresBodyReadyAndRunsBelowMinusFullTurn)
+{
+    BodyFixture f;
+    f.click(10, 10); // BodyReady false, the tables untouched
+    for (int pos = -1; pos > -70; --pos) zl::ScrollStep(f.s, f.surface, TurnAxis::Y, 0.05, pos);
+    f.surface.ops.clear();
+    zl::ScrollStep(f.s, f.surface, TurnAxis::Y, 0.05, -70);
+    EXPECT_NEAR(f.s.TurnAngle, -7.0, 1e-9);
+    // The extra column of the new point is drawn with the rows.
+    EXPECT_EQ(f.surface.count("LineTo"), 63 * 6);
+}
+
+TEST(ScrollStep, TurnSetsTheAngleBackPastAFullTurn)
+{
+    BodyFixture f;
+    f.s.TurnAngle = 6.3;
+    zl::ScrollStep(f.s, f.surface, TurnAxis::Z, 0.01, 1);
+    // The first turn finds 6.3 > 2π and starts again from 0.
+    EXPECT_NEAR(f.s.TurnAngle, 0.02, 1e-15);
+}
+
+struct MouseCase {
+    const char* name;
+    int lx, ly, x, y;
+    double turnAngle; // after the movement, from 0
+    int turns;        // 0, 1 or 2 steps
+};
+
+class MouseRules : public testing::TestWithParam<MouseCase> {};
+
+TEST_P(MouseRules, TurnByDirectionInsideStrictCorridors)
+{
+    const auto& c = GetParam();
+    BodyFixture f;
+    f.s.LastMouseX = c.lx;
+    f.s.LastMouseY = c.ly;
+    const Snapshot before = snapshot(f.s);
+    zl::MouseMoveOverSurface(f.s, f.surface, f.out, c.x, c.y);
+    EXPECT_NEAR(f.s.TurnAngle, c.turnAngle, 1e-15);
+    EXPECT_EQ(f.surface.count("Rectangle"), c.turns > 0 ? 1 : 0); // only the last is drawn
+    if (c.turns == 0) {
+        EXPECT_EQ(maxDifference(before, snapshot(f.s)), 0.0);
+    }
+    EXPECT_EQ(f.s.LastMouseX, c.x);
+    EXPECT_EQ(f.s.LastMouseY, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, MouseRules, testing::Values(
+    MouseCase{"Down", 100, 100, 100, 130, 0.1, 1},
+    MouseCase{"Up", 100, 100, 104, 20, -0.1, 1},
+    MouseCase{"Right", 100, 100, 300, 96, -0.1, 1},
+    MouseCase{"Left", 100, 100, 2, 104, 0.1, 1},
+    MouseCase{"SmallDiagonalMakesBoth", 100, 100, 103, 103, 0.0, 2},
+    MouseCase{"FivePixelsSidewaysIsOutsideTheCorridor", 100, 100, 105, 140, 0.0, 0},
+    MouseCase{"FivePixelsUpIsOutsideTheCorridor", 100, 100, 160, 95, 0.0, 0},
+    MouseCase{"FirstMoveAfterSweepNearOrigin", 0, 0, 2, 100, 0.1, 1},
+    MouseCase{"FirstMoveAfterSweepFarAway", 0, 0, 200, 100, 0.0, 0},
+    MouseCase{"NoMovement", 100, 100, 100, 100, 0.0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MouseMove, DiagonalTurnsAboutBothAxes)
+{
+    BodyFixture a;
+    a.s.LastMouseX = a.s.LastMouseY = 100;
+    zl::MouseMoveOverSurface(a.s, a.surface, a.out, 103, 103);
+
+    BodyFixture b; // the same two steps one after the other
+    b.s.LastMouseX = b.s.LastMouseY = 100;
+    zl::MouseMoveOverSurface(b.s, b.surface, b.out, 100, 103);
+    b.s.LastMouseX = b.s.LastMouseY = 100;
+    zl::MouseMoveOverSurface(b.s, b.surface, b.out, 103, 100);
+    EXPECT_LT(maxDifference(snapshot(a.s), snapshot(b.s)), 1e-9);
+}
+
+TEST(MouseMove, ShowsTheCursorAndWaitsForABody)
+{
+    struct Case { int X, Y; const char* x; const char* y; };
+    const Case cases[] = {{450, 300, "0", "0"}, {0, 0, "-450", "300"}, {899, 600, "449", "-300"}};
+    Fixture f;
+    f.s.LastMouseX = 7;
+    f.s.LastMouseY = 9;
+    for (const auto& c : cases) {
+        zl::MouseMoveOverSurface(f.s, f.surface, f.out, c.X, c.Y);
+        EXPECT_EQ(f[Readout::Label10], c.x);
+        EXPECT_EQ(f[Readout::Label11], c.y);
+    }
+    EXPECT_TRUE(f.surface.ops.empty());
+    EXPECT_EQ(f.s.LastMouseX, 7);
+    EXPECT_EQ(f.s.LastMouseY, 9);
+}
+
+TEST(MouseMove, SetsTheAngleBackOutsideAFullTurnEitherWay)
+{
+    struct Case { double start; double after; };
+    const Case cases[] = {
+        {6.283185307179586, 0.05}, // below 2π in extended precision: the second turn resets it
+        {6.3, 0.1},
+        {-6.3, 0.1},
+        {-6.2, -6.1},
+    };
+    for (const auto& c : cases) {
+        BodyFixture f;
+        f.s.TurnAngle = c.start;
+        f.s.LastMouseX = f.s.LastMouseY = 100;
+        zl::MouseMoveOverSurface(f.s, f.surface, f.out, 100, 101); // down
+        EXPECT_NEAR(f.s.TurnAngle, c.after, 1e-12) << c.start;
+    }
+}
+
+} // namespace
