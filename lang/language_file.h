@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zl {
+
+inline constexpr int kLanguageRows = 25;
+// Row 21 of a section is not a caption but the prefix of the missing-file message.
+inline constexpr int kMissingFilePrefixRow = 21;
+inline constexpr const char* kLanguageFileName = "language.mod";
+
+// What LoadLanguage needs from the main window: a caption for each row as soon as it is
+// read, and a message box.
+class LanguageTarget {
+public:
+    virtual ~LanguageTarget() = default;
+    // Rows 1..25 except the prefix row; UTF-8 text.
+    virtual void applyRow(int row, std::string_view text) = 0;
+    virtual void showMessage(std::string_view text) = 0;
+};
+
+// Kept for the whole run: replaced by row 21 of every section loaded.
+struct LanguageState {
+    std::string MissingFilePrefix;
+};
+
+// Reads the section headed by `LanguageCode` from the language file at `path` (the bare
+// name in the working directory by default) and hands its 25 rows to `target` one by
+// one. A missing file only shows a message; a file that cannot be read throws zl::Error
+// with the rows read so far already applied. A file without that section changes no
+// caption and says so in a message.
+void LoadLanguage(std::string_view LanguageCode, LanguageState& state, LanguageTarget& target,
+                  const std::string& path = kLanguageFileName);
+
+} // namespace zl
