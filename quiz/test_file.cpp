@@ -1,0 +1,65 @@
+#include "quiz/test_file.h"
+
+#include "common/cp1251.h"
+
+#include <filesystem>
+
+namespace zl {
+
+namespace {
+
+std::string testFilePath(int testNumber, const std::string& directory)
+{
+    const std::string name = std::to_string(testNumber) + ".murv";
+    if (directory.empty()) return name;
+    return (std::filesystem::path(directory) / name).string();
+}
+
+// Reads the question list behind the topic line. Returns the number of questions read.
+int readQuestions(TestTables& tables)
+{
+    TextLineReader& file = tables.testFile;
+    std::string question = file.readLine();
+    int count = 0;
+    // A question line that is the last line of the file has no answers and is not a
+    // question. After the 99th question nothing more is read: the tables are full.
+    while (count < kMaxQuestions && !question.empty() && !file.atEnd()) {
+        tables.QuestionTable[count] = cp1251ToUtf8(question);
+        for (std::string& answer : tables.AnswerTable[count]) {
+            // The cut counts bytes of the file, so it comes before decoding.
+            answer = cp1251ToUtf8(file.readLine(kMaxAnswerBytes));
+        }
+        ++count;
+        if (count < kMaxQuestions) question = file.readLine();
+    }
+    return count;
+}
+
+} // namespace
+
+LoadOutcome LoadTest(int TestNumber, TestTables& tables, const std::string& directory)
+{
+    // A file left open by an abandoned run, or by a load without questions, is of no
+    // further use.
+    tables.testFile.close();
+
+    const std::string path = testFilePath(TestNumber, directory);
+    if (!fileExists(path)) return LoadOutcome::Missing;
+
+    try {
+        tables.testFile.open(path);
+        tables.Topic = cp1251ToUtf8(tables.testFile.readLine());
+        // An empty first line hides every question behind it.
+        if (tables.Topic.empty() || tables.testFile.atEnd()) return LoadOutcome::NoQuestions;
+
+        const int count = readQuestions(tables);
+        if (count == 0) return LoadOutcome::NoQuestions;
+        tables.QuestionCount = count;
+        return LoadOutcome::Loaded;
+    } catch (...) {
+        tables.testFile.close();
+        throw;
+    }
+}
+
+} // namespace zl

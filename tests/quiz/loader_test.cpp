@@ -1,0 +1,210 @@
+#include "quiz_test_support.h"
+
+#include "common/error.h"
+#include "quiz/test_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using quiztest::fileBytes;
+using quiztest::generatedFile;
+using quiztest::generatedQuestion;
+using quiztest::Question;
+using quiztest::TempDir;
+using zl::LoadOutcome;
+
+const std::string kOld = "left from before";
+constexpr int kOldCount = 77;
+
+// Tables that look like an earlier load, so every entry a load leaves alone can be seen.
+void fillWithOldTexts(zl::TestTables& tables)
+{
+    tables.Topic = kOld;
+    tables.QuestionCount = kOldCount;
+    tables.QuestionTable.fill(kOld);
+    for (auto& answers : tables.AnswerTable) answers.fill(kOld);
+}
+
+struct LoaderCase {
+    std::string name;
+    std::string bytes;
+    LoadOutcome outcome;
+    std::string topic;
+    std::vector<Question> questions;   // for Loaded: exactly the questions of the file
+
+    friend void PrintTo(const LoaderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::vector<Question> generatedQuestions(int n)
+{
+    std::vector<Question> questions;
+    for (int k = 1; k <= n; ++k) questions.push_back(generatedQuestion(k));
+    return questions;
+}
+
+const std::string k50 = "0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ0123456789";
+const std::string k51 = k50 + "Z";
+
+std::vector<LoaderCase> loaderCases()
+{
+    const std::vector<Question> two = generatedQuestions(2);
+    const std::vector<Question> three = generatedQuestions(3);
+    return {
+        {"CrLfLineEnds", generatedFile(2, "\r\n"), LoadOutcome::Loaded, "Topic", two},
+        {"LfLineEndsLoadLikeCrLf", generatedFile(2, "\n"), LoadOutcome::Loaded, "Topic", two},
+        {"TrailingEmptyLinesChangeNothing", generatedFile(2) + "\r\n\r\n\r\n", LoadOutcome::Loaded,
+         "Topic", two},
+        {"AnswerOf50BytesStaysWhole",
+         fileBytes({"T", "Q", k50, "b", "c", "d", "e"}), LoadOutcome::Loaded, "T",
+         {{"Q", {k50, "b", "c", "d", "e"}}}},
+        {"AnswerOf51BytesLosesItsTailAndTheNextLineIsTheNextAnswer",
+         fileBytes({"T", "Q", k51, "b", "c", "d", "e"}), LoadOutcome::Loaded, "T",
+         {{"Q", {k50, "b", "c", "d", "e"}}}},
+        {"CutCountsFileBytesNotUtf8Bytes",
+         fileBytes({"T", "Q", "a", std::string(51, '\xE0'), "c", "d", "e"}), LoadOutcome::Loaded,
+         "T", {{"Q", {"a", [] { std::string s; for (int i = 0; i < 50; ++i) s += "а"; return s; }(),
+                      "c", "d", "e"}}}},
+        {"QuestionLineHasNoLengthLimit",
+         fileBytes({"T", std::string(300, 'q'), "a", "b", "c", "d", "e"}), LoadOutcome::Loaded,
+         "T", {{std::string(300, 'q'), {"a", "b", "c", "d", "e"}}}},
+        {"Cp1251TextsAreStoredAsUtf8",
+         fileBytes({"\xCA\xEE\xED\xF3\xF1", "\xD0\xE0\xE4\xB3\xF3\xF1?", "\xCA\xEE\xED\xF3\xF1",
+                    "\xEA\xEE\xED\xF3\xF1", "", "c", "d"}),
+         LoadOutcome::Loaded, "Конус", {{"Радіус?", {"Конус", "конус", "", "c", "d"}}}},
+        {"EmptyLineWhereQuestion4BeginsEndsTheList",
+         generatedFile(3) + "\r\n" + fileBytes({"Question 5", "a", "b", "c", "d", "e"}),
+         LoadOutcome::Loaded, "Topic", three},
+        {"Question4LineEndingTheFileIsNoQuestion", generatedFile(3) + "Question 4\r\n",
+         LoadOutcome::Loaded, "Topic", three},
+        {"Question4LineWithoutLineEndIsNoQuestion", generatedFile(3) + "Question 4",
+         LoadOutcome::Loaded, "Topic", three},
+        {"MissingAnswersOfTheLastQuestionReadEmpty", fileBytes({"T", "Q", "a", "b"}),
+         LoadOutcome::Loaded, "T", {{"Q", {"a", "b", "", "", ""}}}},
+        {"EndOfTextByteEndsTheList", generatedFile(1) + "\x1A" + generatedFile(2),
+         LoadOutcome::Loaded, "Topic", generatedQuestions(1)},
+        {"NinetyNineQuestionsAllLoad", generatedFile(99), LoadOutcome::Loaded, "Topic",
+         generatedQuestions(99)},
+        {"MoreThan99QuestionsLoadTheFirst99", generatedFile(120), LoadOutcome::Loaded, "Topic",
+         generatedQuestions(99)},
+        {"EmptyFile", "", LoadOutcome::NoQuestions, "", {}},
+        {"TopicLineOnly", "Topic\r\n", LoadOutcome::NoQuestions, "Topic", {}},
+        {"TopicWithoutLineEnd", "Topic", LoadOutcome::NoQuestions, "Topic", {}},
+        {"EmptyFirstLineHidesWellFormedQuestions", "\r\n" + generatedFile(3).substr(7),
+         LoadOutcome::NoQuestions, "", {}},
+        {"EmptyLineRightAfterTopic", "Topic\r\n\r\n" + generatedFile(2).substr(7),
+         LoadOutcome::NoQuestions, "Topic", {}},
+        {"SingleQuestionLineEndingTheFile", "Topic\r\nQuestion 1\r\n", LoadOutcome::NoQuestions,
+         "Topic", {}},
+    };
+}
+
+class Loading : public testing::TestWithParam<LoaderCase> {};
+
+TEST_P(Loading, FillsTheTablesFromTheFile)
+{
+    const auto& c = GetParam();
+    TempDir dir;
+    dir.write("2.murv", c.bytes);
+    zl::TestTables tables;
+    fillWithOldTexts(tables);
+
+    ASSERT_EQ(zl::LoadTest(2, tables, dir.path()), c.outcome);
+    EXPECT_EQ(tables.Topic, c.topic);
+
+    if (c.outcome != LoadOutcome::Loaded) {
+        // Only the topic changes.
+        EXPECT_EQ(tables.QuestionCount, kOldCount);
+        EXPECT_EQ(tables.QuestionTable[0], kOld);
+        EXPECT_EQ(tables.AnswerTable[0][0], kOld);
+        return;
+    }
+    const int count = static_cast<int>(c.questions.size());
+    ASSERT_EQ(tables.QuestionCount, count);
+    for (int k = 1; k <= count; ++k) {
+        SCOPED_TRACE("question " + std::to_string(k));
+        EXPECT_EQ(tables.QuestionTable[k - 1], c.questions[k - 1].text);
+        EXPECT_EQ(tables.AnswerTable[k - 1], c.questions[k - 1].answers);
+    }
+    // Entries behind the list are left alone; only the entry right after the last
+    // question may take the line that ended the list.
+    for (int k = count + 2; k <= zl::kMaxQuestions; ++k) {
+        EXPECT_EQ(tables.QuestionTable[k - 1], kOld) << "question " << k;
+    }
+    for (int k = count + 1; k <= zl::kMaxQuestions; ++k) {
+        EXPECT_EQ(tables.AnswerTable[k - 1][0], kOld) << "answers of question " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Loading, testing::ValuesIn(loaderCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(LoadingMissingFile, SetsNothing)
+{
+    TempDir dir;
+    dir.write("2.murv", generatedFile(3));   // another test's file is no substitute
+    std::filesystem::create_directory(dir / "3.murv");   // nor is a directory
+    zl::TestTables tables;
+    fillWithOldTexts(tables);
+
+    EXPECT_EQ(zl::LoadTest(1, tables, dir.path()), LoadOutcome::Missing);
+    EXPECT_EQ(zl::LoadTest(3, tables, dir.path()), LoadOutcome::Missing);
+    EXPECT_EQ(tables.Topic, kOld);
+    EXPECT_EQ(tables.QuestionCount, kOldCount);
+    EXPECT_EQ(tables.QuestionTable[0], kOld);
+    EXPECT_EQ(tables.AnswerTable[0][0], kOld);
+}
+
+TEST(LoadingInTurn, ShorterSecondFileReplacesTheCountAndItsEntries)
+{
+    TempDir dir;
+    dir.write("1.murv", generatedFile(5));
+    dir.write("2.murv", fileBytes({"Second", "Q1", "a1", "b1", "c1", "d1", "e1",
+                                   "Q2", "a2", "b2", "c2", "d2", "e2"}));
+    zl::TestTables tables;
+
+    ASSERT_EQ(zl::LoadTest(1, tables, dir.path()), LoadOutcome::Loaded);
+    ASSERT_EQ(zl::LoadTest(2, tables, dir.path()), LoadOutcome::Loaded);
+    EXPECT_EQ(tables.Topic, "Second");
+    EXPECT_EQ(tables.QuestionCount, 2);
+    EXPECT_EQ(tables.QuestionTable[0], "Q1");
+    EXPECT_EQ(tables.QuestionTable[1], "Q2");
+    EXPECT_EQ(tables.AnswerTable[1][4], "e2");
+}
+
+TEST(LoadingAgain, ReadsTheFileFromItsStartWhileTheEarlierLoadLeftItOpen)
+{
+    TempDir dir;
+    dir.write("1.murv", generatedFile(3));
+    zl::TestTables tables;
+
+    ASSERT_EQ(zl::LoadTest(1, tables, dir.path()), LoadOutcome::Loaded);
+    ASSERT_TRUE(tables.testFile.isOpen());
+    tables.QuestionTable[0] = kOld;
+    ASSERT_EQ(zl::LoadTest(1, tables, dir.path()), LoadOutcome::Loaded);
+    EXPECT_EQ(tables.Topic, "Topic");
+    EXPECT_EQ(tables.QuestionTable[0], "Question 1");
+    EXPECT_EQ(tables.QuestionCount, 3);
+}
+
+TEST(LoadingUnreadableFile, ThrowsTheProgramError)
+{
+    // Opening the process's own memory file succeeds, but reading from its start fails
+    // with an input/output error, even for root.
+    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem here";
+    TempDir dir;
+    std::filesystem::create_symlink("/proc/self/mem", dir / "1.murv");
+    zl::TestTables tables;
+    fillWithOldTexts(tables);
+
+    EXPECT_THROW(zl::LoadTest(1, tables, dir.path()), zl::Error);
+    EXPECT_EQ(tables.QuestionCount, kOldCount);
+    EXPECT_FALSE(tables.testFile.isOpen());
+}
+
+} // namespace
