@@ -60,6 +60,7 @@ void turn(GeometryState& s, DrawingSurface& surface, bool draw)
     const int columns = s.BodyPointCount;
     const int w = surface.width();
     const int h = surface.height();
+    Colour pen = kWhite;
     for (int r = 1; r <= rows; ++r) {
         double* bx = s.BodyX.row(r);
         double* by = s.BodyY.row(r);
@@ -70,7 +71,13 @@ void turn(GeometryState& s, DrawingSurface& surface, bool draw)
         }
         for (int c = 0; c < columns; ++c) {
             Axis::turn(bx[c], by[c], bz[c], C, S);
-            surface.setPenColour(s.Profile[static_cast<std::size_t>(c)].colour);
+            // Setting the pen to the colour it already has changes nothing, and a large
+            // body has a million vertices to draw.
+            const Colour colour = s.Profile[static_cast<std::size_t>(c)].colour;
+            if (colour != pen) {
+                surface.setPenColour(colour);
+                pen = colour;
+            }
             const Pixel p = project(w, h, bx[c], by[c]);
             if (c == 0) surface.MoveTo(p.x, p.y);
             surface.LineTo(p.x, p.y);
