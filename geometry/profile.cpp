@@ -117,6 +117,12 @@ void AddProfilePoint(GeometryState& s, DrawingSurface& surface, ReadoutSink& out
     s.BodyReady = false;
 }
 
+Colour GridColour(int cell)
+{
+    if (cell < 0 || cell >= static_cast<int>(kGridColours.size())) return kBlack;
+    return kGridColours[static_cast<std::size_t>(cell)];
+}
+
 void ChooseGridColour(GeometryState& s, int cell)
 {
     if (cell < 0 || cell >= static_cast<int>(kGridColours.size())) return;

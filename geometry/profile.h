@@ -24,6 +24,9 @@ void BlankSurface(DrawingSurface& surface);
 // The profile holds 100 points; later presses are ignored entirely.
 void AddProfilePoint(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X, int Y);
 
+// The colour a cell of the 4 x 4 colour grid gives; black for cells outside 0..15.
+[[nodiscard]] Colour GridColour(int cell);
+
 // The drawing colour taken from a cell of the 4 x 4 colour grid; cells outside 0..15
 // change nothing.
 void ChooseGridColour(GeometryState& s, int cell);

@@ -62,3 +62,24 @@ TEST(IntegerFormat, PlainDigitsWithMinus)
 }
 
 } // namespace
+
+#include "common/error_text.h"
+
+namespace {
+
+TEST(ErrorBoxText, AddsAFullStopAfterCharactersAboveIt)
+{
+    struct Case { const char* message; const char* shown; };
+    const Case cases[] = {
+        {"Disk full", "Disk full."},
+        {"Disk full.", "Disk full."},
+        {"Disk full!", "Disk full!"},   // '!' lies below '.'
+        {"Code 5", "Code 5."},         // digits lie above it
+        {"Помилка", "Помилка."},
+        {"(x)", "(x)"},                 // ')' lies below it
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(zl::errorBoxText(c.message), c.shown) << c.message;
+}
+
+} // namespace

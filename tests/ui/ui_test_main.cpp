@@ -1,12 +1,15 @@
-#include <QApplication>
+#include "ui/application.h"
+#include "ui/resources_init.h"
 
 #include <gtest/gtest.h>
 
-// The window tests need one application object for the whole program.
+// The window tests need one application object for the whole program: the program's own,
+// so that errors escaping a handler reach the error box as they do in the program.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    zl::Application app(argc, argv);
+    zl::initResources();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

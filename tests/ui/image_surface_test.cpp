@@ -1,0 +1,136 @@
+#include "geometry/profile.h"
+#include "geometry/sweep.h"
+#include "geometry/view_turn.h"
+#include "ui/image_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class NullSink : public zl::ReadoutSink {
+public:
+    void Show(zl::Readout, std::string_view) override {}
+};
+
+zl::Colour colourAt(const zl::ImageSurface& surface, int x, int y)
+{
+    const QRgb p = surface.image().pixel(x, y);
+    return zl::colourFromRgb(qRed(p), qGreen(p), qBlue(p));
+}
+
+TEST(ImageSurface, ResetDrawsGridAndYellowAxes)
+{
+    auto s = std::make_unique<zl::GeometryState>();
+    zl::ImageSurface surface;
+    zl::ResetSurface(*s, surface);
+    struct Case { int x, y; zl::Colour colour; };
+    const Case cases[] = {
+        {10, 5, 0x313131},            // vertical grid line
+        {5, 10, 0x313131},            // horizontal grid line
+        {15, 15, zl::kBlack},         // between grid lines
+        {450, 100, zl::kYellow},      // vertical axis
+        {100, 300, zl::kYellow},      // horizontal axis
+        {447, 8, zl::kYellow},        // arrow leg starts at its first pixel
+        {899, 300, zl::kYellow},      // the horizontal axis reaches the right edge
+        {0, 0, zl::kBlack},           // the first border takes the black start pen
+    };
+    for (const auto& c : cases) EXPECT_EQ(colourAt(surface, c.x, c.y), c.colour) << c.x << "," << c.y;
+    // The "Z" label is yellow text on black somewhere right of the axis.
+    bool yellowText = false;
+    for (int y = 5; y < 20; ++y) {
+        for (int x = 436; x < 449; ++x) yellowText = yellowText || colourAt(surface, x, y) != zl::kBlack;
+    }
+    EXPECT_TRUE(yellowText);
+}
+
+TEST(ImageSurface, LineIncludesItsFirstPixelAndExcludesItsLast)
+{
+    zl::ImageSurface surface;
+    surface.setBrushColour(zl::kBlack);
+    surface.setPenColour(zl::kBlack);
+    surface.Rectangle(0, 0, 900, 601);
+    surface.setPenColour(zl::kRed);
+    struct Case { int x0, y0, x1, y1; };
+    const Case cases[] = {{10, 10, 20, 10}, {30, 10, 30, 20}, {40, 40, 50, 47}, {70, 40, 60, 60}};
+    for (const auto& c : cases) {
+        surface.MoveTo(c.x0, c.y0);
+        surface.LineTo(c.x1, c.y1);
+        EXPECT_EQ(colourAt(surface, c.x0, c.y0), zl::kRed);
+        EXPECT_EQ(colourAt(surface, c.x1, c.y1), zl::kBlack);
+        EXPECT_EQ(surface.position(), (zl::Pixel{c.x1, c.y1}));
+    }
+    // A line to the current position draws nothing.
+    surface.MoveTo(100, 100);
+    surface.LineTo(100, 100);
+    EXPECT_EQ(colourAt(surface, 100, 100), zl::kBlack);
+    // Lines beyond the edges are clipped, not wrapped.
+    surface.MoveTo(-50, 200);
+    surface.LineTo(950, 200);
+    EXPECT_EQ(colourAt(surface, 0, 200), zl::kRed);
+    EXPECT_EQ(colourAt(surface, 899, 200), zl::kRed);
+    EXPECT_EQ(colourAt(surface, 0, 201), zl::kBlack);
+    surface.MoveTo(-5000, -5000);
+    surface.LineTo(-4000, 7000);
+}
+
+TEST(ImageSurface, RectangleFillsHalfOpenAreaWithPenBorder)
+{
+    zl::ImageSurface surface;
+    surface.setBrushColour(zl::kBlack);
+    surface.setPenColour(zl::kBlack);
+    surface.Rectangle(0, 0, 900, 601);
+    surface.setBrushColour(zl::kBlue);
+    surface.setPenColour(zl::kLime);
+    surface.Rectangle(10, 20, 15, 26);
+    EXPECT_EQ(colourAt(surface, 10, 20), zl::kLime);
+    EXPECT_EQ(colourAt(surface, 14, 25), zl::kLime);
+    EXPECT_EQ(colourAt(surface, 12, 22), zl::kBlue);
+    EXPECT_EQ(colourAt(surface, 15, 22), zl::kBlack);
+    EXPECT_EQ(colourAt(surface, 12, 26), zl::kBlack);
+    EXPECT_EQ(surface.position(), (zl::Pixel{0, 0}));
+}
+
+TEST(ImageSurface, ProfilePointIsASmallRingInItsColour)
+{
+    auto s = std::make_unique<zl::GeometryState>();
+    zl::ImageSurface surface;
+    NullSink out;
+    zl::ResetSurface(*s, surface);
+    zl::ChooseGridColour(*s, 9);
+    zl::AddProfilePoint(*s, surface, out, 105, 105);
+    EXPECT_EQ(colourAt(surface, 104, 103), zl::kRed); // top of the ring
+    EXPECT_EQ(colourAt(surface, 103, 104), zl::kRed); // left of the ring
+    EXPECT_EQ(colourAt(surface, 104, 104), zl::kBlack); // inside: black brush
+    EXPECT_EQ(colourAt(surface, 103, 103), zl::kBlack); // the corner is outside
+}
+
+// A scroll step draws only its second picture; the pixels must be exactly those of two
+// drawn turns.
+TEST(ImageSurface, ScrollStepPictureEqualsTwoDrawnTurns)
+{
+    auto a = std::make_unique<zl::GeometryState>();
+    auto b = std::make_unique<zl::GeometryState>();
+    zl::ImageSurface sa, sb;
+    NullSink out;
+    for (auto* st : {a.get(), b.get()}) {
+        st->StepAngle = 0.1;
+        zl::ImageSurface& surface = st == a.get() ? sa : sb;
+        zl::ResetSurface(*st, surface);
+        for (int k = 0; k < 8; ++k) {
+            zl::ChooseGridColour(*st, 9 + k % 6);
+            zl::AddProfilePoint(*st, surface, out, 480 + 25 * k, 80 + 50 * k);
+        }
+        zl::RevolveOZ(*st, surface, out);
+    }
+    zl::ScrollStep(*a, sa, zl::TurnAxis::X, zl::kScrollStepXY, 1);
+    zl::TurnX(*b, sb);
+    b->TurnAngle += zl::kScrollStepXY;
+    zl::TurnX(*b, sb);
+    b->TurnAngle += zl::kScrollStepXY;
+    EXPECT_TRUE(sa.image() == sb.image());
+    EXPECT_EQ(sa.position(), sb.position());
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+
+// The six windows, each made once at start-up in the order Form1, Form2, Form6, Form3,
+// Form4, Form5. Each window sets its reference first thing in its constructor, so that
+// its creation handler can already reach it.
+extern TForm1* Form1;
+extern TForm2* Form2;
+extern TForm3* Form3;
+extern TForm4* Form4;
+extern TForm5* Form5;
+extern TForm6* Form6;
+extern int TestNumber; // 0 until a test is chosen, then 1, 2 or 3

@@ -1,0 +1,157 @@
+#include "ui/image_surface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace zl {
+
+namespace {
+
+// The pixels of Bresenham's line from (x0, y0), dx and dy steps long, without its end.
+template <typename Plot>
+inline void stepLine(int x, int y, int dx, int dy, int sx, int sy, Plot plot)
+{
+    if (dx >= dy) {
+        int err = dx / 2;
+        for (int i = 0; i < dx; ++i) {
+            plot(x, y);
+            x += sx;
+            err -= dy;
+            if (err < 0) {
+                y += sy;
+                err += dx;
+            }
+        }
+    } else {
+        int err = dy / 2;
+        for (int i = 0; i < dy; ++i) {
+            plot(x, y);
+            y += sy;
+            err -= dx;
+            if (err < 0) {
+                x += sx;
+                err += dy;
+            }
+        }
+    }
+}
+
+} // namespace
+
+ImageSurface::ImageSurface()
+    : m_image(kWidth, kHeight, QImage::Format_RGB32),
+      m_pen(toRgb(kBlack)),
+      m_brush(toRgb(kWhite)),
+      m_fontColour(toRgb(kBlack))
+{
+    m_image.fill(toRgb(kWhite));
+    m_bits = reinterpret_cast<QRgb*>(m_image.bits());
+    m_stride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    m_font.setFamily(QStringLiteral("DejaVu Sans"));
+    m_font.setPixelSize(12);
+}
+
+QRgb ImageSurface::toRgb(Colour c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
+
+void ImageSurface::setPenColour(Colour c) { m_pen = toRgb(c); }
+void ImageSurface::setBrushColour(Colour c) { m_brush = toRgb(c); }
+void ImageSurface::setFontColour(Colour c) { m_fontColour = toRgb(c); }
+
+void ImageSurface::fillSpan(int x1, int x2, int y, QRgb rgb)
+{
+    if (y < 0 || y >= kHeight) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, kWidth);
+    if (x1 >= x2) return;
+    auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+    std::fill(row + x1, row + x2, rgb);
+}
+
+void ImageSurface::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1) return;
+    for (int y = y1; y < y2; ++y) fillSpan(x1, x2, y, m_brush);
+    fillSpan(x1, x2, y1, m_pen);
+    fillSpan(x1, x2, y2 - 1, m_pen);
+    for (int y = y1; y < y2; ++y) {
+        fillSpan(x1, x1 + 1, y, m_pen);
+        fillSpan(x2 - 1, x2, y, m_pen);
+    }
+}
+
+void ImageSurface::MoveTo(int x, int y) { m_pos = {x, y}; }
+
+void ImageSurface::LineTo(int x, int y)
+{
+    const Pixel from = m_pos;
+    m_pos = {x, y};
+    if (from.x != x || from.y != y) drawLine(from.x, from.y, x, y);
+}
+
+// Bresenham's line from (x0, y0) towards (x1, y1), (x1, y1) itself left out. Clipping is
+// decided once per segment: a segment inside the picture is drawn without any test, one
+// wholly beside it is skipped, and only a segment that crosses an edge tests its pixels.
+void ImageSurface::drawLine(int x0, int y0, int x1, int y1)
+{
+    const int minX = std::min(x0, x1), maxX = std::max(x0, x1);
+    const int minY = std::min(y0, y1), maxY = std::max(y0, y1);
+    if (maxX < 0 || minX >= kWidth || maxY < 0 || minY >= kHeight) return;
+    const bool inside = minX >= 0 && maxX < kWidth && minY >= 0 && maxY < kHeight;
+
+    QRgb* const bits = m_bits;
+    const qsizetype stride = m_stride;
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const QRgb pen = m_pen;
+
+    if (inside) {
+        stepLine(x0, y0, dx, dy, sx, sy, [=](int x, int y) { bits[y * stride + x] = pen; });
+    } else {
+        stepLine(x0, y0, dx, dy, sx, sy, [=](int x, int y) {
+            if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) bits[y * stride + x] = pen;
+        });
+    }
+}
+
+// The ellipse inscribed in x1 <= x < x2, y1 <= y < y2: a pixel belongs to it when its
+// centre lies inside; those with a neighbour outside form the border.
+void ImageSurface::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1) return;
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    const double a = (x2 - x1) / 2.0, b = (y2 - y1) / 2.0;
+    auto in = [&](int x, int y) {
+        if (x < x1 || x >= x2 || y < y1 || y >= y2) return false;
+        const double u = (x + 0.5 - cx) / a, v = (y + 0.5 - cy) / b;
+        return u * u + v * v <= 1.0;
+    };
+    for (int y = std::max(y1, 0); y < std::min(y2, kHeight); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        for (int x = std::max(x1, 0); x < std::min(x2, kWidth); ++x) {
+            if (!in(x, y)) continue;
+            const bool border = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
+            row[x] = border ? m_pen : m_brush;
+        }
+    }
+}
+
+void ImageSurface::TextOut(int x, int y, std::string_view text)
+{
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetrics metrics(m_font);
+    const int w = metrics.horizontalAdvance(s);
+    QPainter painter(&m_image);
+    painter.setFont(m_font);
+    painter.fillRect(x, y, w, metrics.height(), QColor(m_brush));
+    painter.setPen(QColor(m_fontColour));
+    painter.drawText(x, y + metrics.ascent(), s);
+    painter.end();
+    m_pos = {x + w, y};
+}
+
+} // namespace zl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "geometry/drawing_surface.h"
+
+#include <QFont>
+#include <QImage>
+
+namespace zl {
+
+// The drawing surface of the main window: a 900 x 601 picture whose pixels follow the
+// surface operations exactly. Lines are rasterised straight into the pixels; a line
+// includes its first pixel and excludes its last.
+class ImageSurface final : public DrawingSurface {
+public:
+    static constexpr int kWidth = 900;
+    static constexpr int kHeight = 601;
+
+    ImageSurface();
+
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    void setPenColour(Colour c) override;
+    void setBrushColour(Colour c) override;
+    void setFontColour(Colour c) override;
+    [[nodiscard]] int width() const override { return kWidth; }
+    [[nodiscard]] int height() const override { return kHeight; }
+
+    // Show it with QPainter::drawImage or read it; lines are written through a pointer
+    // taken once, so a copy of the image must not be kept while drawing goes on.
+    [[nodiscard]] const QImage& image() const { return m_image; }
+    [[nodiscard]] Pixel position() const { return m_pos; }
+
+    // 0x00BBGGRR as the image's 0xAARRGGBB pixel.
+    [[nodiscard]] static QRgb toRgb(Colour c);
+
+private:
+    void drawLine(int x0, int y0, int x1, int y1);
+    void fillSpan(int x1, int x2, int y, QRgb rgb);
+
+    QImage m_image;
+    QRgb* m_bits = nullptr;
+    qsizetype m_stride = 0;
+    QFont m_font;
+    Pixel m_pos{0, 0};
+    QRgb m_pen;
+    QRgb m_brush;
+    QRgb m_fontColour;
+};
+
+} // namespace zl

@@ -1,0 +1,12 @@
+#include "ui/resources_init.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must stand outside any namespace.
+static void initWindowResources() { Q_INIT_RESOURCE(resources); }
+
+namespace zl {
+
+void initResources() { initWindowResources(); }
+
+} // namespace zl
