@@ -1,0 +1,170 @@
+#include "common/error.h"
+#include "lang/language_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingTarget : public zl::LanguageTarget {
+public:
+    void applyRow(int row, std::string_view text) override
+    {
+        rows[row] = std::string(text);
+        order.push_back(row);
+    }
+    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+
+    std::map<int, std::string> rows;
+    std::vector<int> order;
+    std::vector<std::string> messages;
+};
+
+// A section of 25 rows "<tag> 1" .. "<tag> 25", row 21 being "<tag> prefix ".
+std::string section(const std::string& header, const std::string& tag)
+{
+    std::string s = header + "\r\n";
+    for (int row = 1; row <= 25; ++row) {
+        s += row == 21 ? tag + " prefix " : tag + " " + std::to_string(row);
+        s += "\r\n";
+    }
+    return s;
+}
+
+class LanguageFile : public testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / "zl_lang_test";
+    fs::path file = dir / "language.mod";
+    zl::LanguageState state;
+    RecordingTarget target;
+
+    void SetUp() override
+    {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+    void load(const char* code) { zl::LoadLanguage(code, state, target, file.string()); }
+};
+
+TEST_F(LanguageFile, DeliversTheTwentyFiveRowsOfTheSectionInOrder)
+{
+    write(section("Ukr", "uk") + section("Rus", "ru") + section("Eng", "en"));
+    load("Rus");
+    ASSERT_EQ(target.order.size(), 24u);
+    EXPECT_EQ(target.order.front(), 1);
+    EXPECT_EQ(target.order.back(), 25);
+    EXPECT_EQ(target.rows.count(21), 0u); // row 21 is the prefix, not a caption
+    EXPECT_EQ(target.rows[1], "ru 1");
+    EXPECT_EQ(target.rows[25], "ru 25");
+    EXPECT_EQ(state.MissingFilePrefix, "ru prefix ");
+    EXPECT_TRUE(target.messages.empty());
+}
+
+TEST_F(LanguageFile, DecodesWindows1251)
+{
+    write("Ukr\r\n\xD4\xE0\xE9\xEB\r\n");
+    load("Ukr");
+    EXPECT_EQ(target.rows[1], "Файл");
+    EXPECT_EQ(target.rows[2], ""); // the file ends: the rest read as empty texts
+}
+
+struct HeaderCase { const char* name; std::string file; const char* code; const char* row1; };
+
+class Headers : public LanguageFile, public testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(Headers, MatchTheWholeLineByteForByte)
+{
+    const auto& c = GetParam();
+    write(c.file);
+    load(c.code);
+    if (c.row1 == nullptr) {
+        EXPECT_TRUE(target.rows.empty());
+    } else {
+        EXPECT_EQ(target.rows[1], c.row1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Headers, testing::Values(
+    HeaderCase{"LowerCaseIsAnotherSection", section("ukr", "a") + section("Ukr", "b"), "Ukr", "b 1"},
+    HeaderCase{"TrailingBlankIsAnotherSection", section("Ukr ", "a") + section("Ukr", "b"), "Ukr", "b 1"},
+    HeaderCase{"LfLineEndsWorkToo", "Eng\nen 1\n", "Eng", "en 1"},
+    HeaderCase{"FirstMatchingLineWinsEvenInsideASection",
+               "Ukr\r\nuk 1\r\nEng\r\nuk 3\r\n" + section("Eng", "en"), "Eng", "uk 3"},
+    HeaderCase{"AbsentSectionChangesNoCaption", section("Ukr", "uk"), "Eng", nullptr},
+    HeaderCase{"EmptyFileChangesNoCaption", "", "Ukr", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LanguageFile, AbsentSectionIsSaidAndKeepsThePrefix)
+{
+    write(section("Ukr", "uk"));
+    load("Ukr");
+    load("Eng");
+    ASSERT_EQ(target.messages.size(), 1u);
+    EXPECT_NE(target.messages[0].find("Eng"), std::string::npos);
+    EXPECT_EQ(state.MissingFilePrefix, "uk prefix ");
+}
+
+TEST_F(LanguageFile, HeaderOnTheLastLineEmptiesEveryCaptionAndThePrefix)
+{
+    write(section("Ukr", "uk") + "Eng");
+    load("Ukr");
+    load("Eng");
+    EXPECT_EQ(target.rows.size(), 24u);
+    for (const auto& [row, text] : target.rows) EXPECT_EQ(text, "") << row;
+    EXPECT_EQ(state.MissingFilePrefix, "");
+}
+
+TEST_F(LanguageFile, LinesAfterTheTwentyFifthHaveNoEffect)
+{
+    write(section("Ukr", "uk") + "extra 1\r\nextra 2\r\n");
+    load("Ukr");
+    EXPECT_EQ(target.order.size(), 24u);
+    EXPECT_EQ(target.rows[25], "uk 25");
+}
+
+TEST_F(LanguageFile, LoadingTwiceGivesTheSameCaptions)
+{
+    write(section("Ukr", "uk") + section("Eng", "en"));
+    load("Eng");
+    const auto once = target.rows;
+    load("Eng");
+    EXPECT_EQ(target.rows, once);
+}
+
+TEST_F(LanguageFile, MissingFileMessageUsesThePrefixOfTheLastSection)
+{
+    // At start no section has been read: the quoted name alone, with its Cyrillic "а".
+    load("Ukr");
+    ASSERT_EQ(target.messages.size(), 1u);
+    EXPECT_EQ(target.messages[0], "\"langu\xD0\xB0ge.mod\"");
+    EXPECT_TRUE(target.rows.empty());
+
+    write(section("Rus", "ru"));
+    load("Rus");
+    fs::remove(file);
+    target.rows.clear();
+    load("Ukr");
+    ASSERT_EQ(target.messages.size(), 2u);
+    EXPECT_EQ(target.messages[1], "ru prefix \"langu\xD0\xB0ge.mod\"");
+    EXPECT_TRUE(target.rows.empty());
+}
+
+TEST_F(LanguageFile, UnreadableFileIsAnError)
+{
+    // Opens, then fails on reading, even for root.
+    if (!fs::exists("/proc/self/mem")) GTEST_SKIP();
+    fs::create_symlink("/proc/self/mem", file);
+    EXPECT_THROW(load("Ukr"), zl::Error);
+    EXPECT_TRUE(target.messages.empty());
+}
+
+} // namespace
