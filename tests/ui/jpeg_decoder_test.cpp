@@ -1,0 +1,368 @@
+#include "ui/jpeg_decoder.h"
+
+#include "common/error.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// Every table row prints as its name in the test output rather than as its bytes.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The test files lie in fixtures/ beside this source. Each is 16 x 8 pixels: the left half
+// one solid colour, the right half another, both made of whole 8 x 8 blocks.
+QString fixturePath(const char* name)
+{
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    return QString::fromStdString(path.string());
+}
+
+QByteArray fixture(const char* name)
+{
+    QFile file(fixturePath(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+template <typename Call>
+std::string errorOf(Call call)
+{
+    try {
+        call();
+    } catch (const zl::Error& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+std::string decodeError(const QByteArray& bytes, const QString& name)
+{
+    return errorOf([&] { (void)zl::decodeJpeg(bytes, name); });
+}
+
+// Offset of the frame header (SOF0 baseline, SOF2 progressive), found by walking the marker
+// segments from the start marker; -1 if there is none.
+qsizetype frameHeaderOffset(const QByteArray& jpeg)
+{
+    qsizetype at = 2;
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
+        const uchar marker = uchar(jpeg[at + 1]);
+        if (marker == 0xC0 || marker == 0xC2) {
+            return at;
+        }
+        at += 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
+    }
+    return -1;
+}
+
+// The same file with another size in its frame header; the scan data stays that of 16 x 8.
+QByteArray withFrameSize(QByteArray jpeg, int width, int height)
+{
+    const qsizetype sof = frameHeaderOffset(jpeg);
+    EXPECT_GE(sof, 0);
+    jpeg[sof + 5] = char(height >> 8);
+    jpeg[sof + 6] = char(height & 0xFF);
+    jpeg[sof + 7] = char(width >> 8);
+    jpeg[sof + 8] = char(width & 0xFF);
+    return jpeg;
+}
+
+void expectColourNear(const QImage& image, int x, int y, QColor expected, int tolerance)
+{
+    const QRgb pixel = image.pixel(x, y);
+    EXPECT_EQ(qAlpha(pixel), 255) << "at " << x << "," << y;
+    EXPECT_LE(std::abs(qRed(pixel) - expected.red()), tolerance) << "red at " << x << "," << y;
+    EXPECT_LE(std::abs(qGreen(pixel) - expected.green()), tolerance)
+        << "green at " << x << "," << y;
+    EXPECT_LE(std::abs(qBlue(pixel) - expected.blue()), tolerance) << "blue at " << x << "," << y;
+}
+
+struct FixtureCase {
+    const char* name;
+    const char* file;
+    uchar frameMarker; // 0xC0 baseline, 0xC2 progressive
+    QColor left;
+    QColor right;
+};
+
+class DecodesFixture : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(DecodesFixture, ToItsSizeAndColours)
+{
+    const auto& c = GetParam();
+    const QByteArray bytes = fixture(c.file);
+    const qsizetype sof = frameHeaderOffset(bytes);
+    ASSERT_GE(sof, 0);
+    ASSERT_EQ(uchar(bytes[sof + 1]), c.frameMarker) << "the fixture is not of the kind it claims";
+
+    const QImage image = zl::decodeJpeg(bytes, QString::fromLatin1(c.file));
+    ASSERT_EQ(image.size(), QSize(16, 8));
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    for (int y : {0, 4, 7}) {
+        expectColourNear(image, 2, y, c.left, 6);
+        expectColourNear(image, 13, y, c.right, 6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DecodesFixture,
+    testing::Values(
+        FixtureCase{"Baseline", "baseline.jpg", 0xC0, QColor(200, 40, 30), QColor(30, 90, 200)},
+        FixtureCase{"Progressive", "progressive.jpg", 0xC2, QColor(200, 40, 30),
+                    QColor(30, 90, 200)},
+        FixtureCase{"GreyBecomesEqualChannels", "grey.jpg", 0xC0, QColor(60, 60, 60),
+                    QColor(190, 190, 190)},
+        // Magenta ink on the left, half black on the right, stored inverted as Photoshop does.
+        FixtureCase{"AdobeCmykBecomesRgb", "cmyk.jpg", 0xC0, QColor(255, 0, 255),
+                    QColor(128, 128, 128)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CutCase {
+    const char* name;
+    const char* file;
+    int keepFromEnd; // bytes cut off the end when positive
+    int keepFromStart; // bytes kept when positive
+};
+
+class RefusesCutFile : public testing::TestWithParam<CutCase> {};
+
+// libjpeg itself only warns about a short file and fills the missing rows with grey; the
+// program must refuse it instead of showing half a page.
+TEST_P(RefusesCutFile, AsPrematureEnd)
+{
+    const auto& c = GetParam();
+    const QByteArray whole = fixture(c.file);
+    const QByteArray cut =
+        c.keepFromStart > 0 ? whole.left(c.keepFromStart) : whole.chopped(c.keepFromEnd);
+    EXPECT_EQ(decodeError(cut, QStringLiteral("cut.jpg")),
+              "Cannot decode picture \"cut.jpg\": Premature end of JPEG file");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, RefusesCutFile,
+    testing::Values(CutCase{"OnlyTheStartMarker", "baseline.jpg", 0, 2},
+                    CutCase{"BaselineInsideTheScan", "baseline.jpg", 40, 0},
+                    CutCase{"ProgressiveInsideTheScans", "progressive.jpg", 120, 0},
+                    // All rows are there; only the end marker is missing.
+                    CutCase{"WithoutTheEndMarker", "baseline.jpg", 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JpegDecoder, CutInsideTheHeaderIsPrematureEnd)
+{
+    const QByteArray whole = fixture("baseline.jpg");
+    const qsizetype sof = frameHeaderOffset(whole);
+    ASSERT_GE(sof, 0);
+    EXPECT_EQ(decodeError(whole.left(sof + 6), QStringLiteral("cut.jpg")),
+              "Cannot decode picture \"cut.jpg\": Premature end of JPEG file");
+}
+
+struct NotJpegCase {
+    const char* name;
+    QByteArray bytes;
+    const char* pictureName;
+    const char* message;
+};
+
+class RefusesNonJpeg : public testing::TestWithParam<NotJpegCase> {};
+
+TEST_P(RefusesNonJpeg, WithLibjpegsReason)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(decodeError(c.bytes, QString::fromUtf8(c.pictureName)), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RefusesNonJpeg,
+    testing::Values(
+        NotJpegCase{"Png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "x.jpg",
+                    "Cannot decode picture \"x.jpg\": Not a JPEG file: starts with 0x89 0x50"},
+        NotJpegCase{"Text", QByteArray("Hello"), "підручник.jpg",
+                    "Cannot decode picture \"підручник.jpg\": Not a JPEG file: starts with "
+                    "0x48 0x65"},
+        NotJpegCase{"Empty", QByteArray(), "x.jpg",
+                    "Cannot decode picture \"x.jpg\": Empty input file"},
+        NotJpegCase{"Unnamed", QByteArray("GIF89a"), "",
+                    "Cannot decode picture: Not a JPEG file: starts with 0x47 0x49"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SizeCase {
+    const char* name;
+    const char* file;
+    int width;
+    int height;
+    bool tooLarge;
+};
+
+class FrameSize : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(FrameSize, OverTheLimitIsRefusedBeforeDecoding)
+{
+    const auto& c = GetParam();
+    const std::string message =
+        decodeError(withFrameSize(fixture(c.file), c.width, c.height), QStringLiteral("big.jpg"));
+    const std::string refusal = "Cannot decode picture \"big.jpg\": Picture too large: "
+        + std::to_string(c.width) + " x " + std::to_string(c.height)
+        + " pixels (at most 16384 on a side and 64000000 in all)";
+    if (c.tooLarge) {
+        EXPECT_EQ(message, refusal);
+    } else {
+        // Within the limits the header is accepted and decoding starts; it then runs out of
+        // scan data, which only covers 16 x 8 pixels.
+        EXPECT_EQ(message,
+                  "Cannot decode picture \"big.jpg\": Corrupt JPEG data: premature end of data "
+                  "segment");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, FrameSize,
+    testing::Values(SizeCase{"WiderThan16384", "baseline.jpg", 20000, 8, true},
+                    SizeCase{"TallerThan16384", "baseline.jpg", 16, 16385, true},
+                    SizeCase{"MoreThan64MillionPixels", "baseline.jpg", 16000, 4001, true},
+                    // A decoder that went on to jpeg_start_decompress would first try to reserve
+                    // the whole coefficient buffer, some 20 GB, and fail with libjpeg's
+                    // "Insufficient memory" (or a 14 GB image) instead of this message.
+                    SizeCase{"ProgressiveClaiming60000Square", "progressive.jpg", 60000, 60000,
+                             true},
+                    SizeCase{"ExactlyAtTheSideLimit", "baseline.jpg", 16384, 8, false},
+                    SizeCase{"Exactly64MillionPixels", "baseline.jpg", 16000, 4000, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JpegDecoderFile, ReadsAFileByPath)
+{
+    const QImage image = zl::decodeJpegFile(fixturePath("progressive.jpg"));
+    EXPECT_EQ(image.size(), QSize(16, 8));
+}
+
+TEST(JpegDecoderFile, MissingFileNamesThePathAndTheReason)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cil.jpg"));
+    EXPECT_EQ(errorOf([&] { (void)zl::decodeJpegFile(path); }),
+              ("Cannot read picture \"" + path + "\": No such file or directory").toStdString());
+}
+
+TEST(JpegDecoderFile, FolderCannotBeRead)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("conus.jpg")));
+    const QString path = dir.filePath(QStringLiteral("conus.jpg"));
+    const std::string message = errorOf([&] { (void)zl::decodeJpegFile(path); });
+    EXPECT_EQ(message.rfind(("Cannot read picture \"" + path + "\": ").toStdString(), 0), 0u)
+        << message;
+}
+
+TEST(JpegDecoderFile, UndecodableFileNamesThePath)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("circle.jpg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x89PNG\r\n\x1a\n", 8));
+    file.close();
+    EXPECT_EQ(errorOf([&] { (void)zl::decodeJpegFile(path); }),
+              ("Cannot decode picture \"" + path + "\": Not a JPEG file: starts with 0x89 0x50")
+                  .toStdString());
+}
+
+struct StoredPictureCase {
+    const char* name;
+    const char* path;
+    QSize size;
+    QColor top;    // at the middle of the first row, when checked
+    QColor bottom; // at the middle of the last row, when checked
+};
+
+// The test program's main registers the window library's resources, as the program does.
+class StoredPicture : public testing::TestWithParam<StoredPictureCase> {};
+
+TEST_P(StoredPicture, DecodesFromTheResources)
+{
+    const auto& c = GetParam();
+    const QImage image = zl::decodeJpegFile(QString::fromLatin1(c.path));
+    ASSERT_EQ(image.size(), c.size);
+    if (c.top.isValid()) {
+        expectColourNear(image, image.width() / 2, 0, c.top, 4);
+        expectColourNear(image, image.width() / 2, image.height() - 1, c.bottom, 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, StoredPicture,
+    testing::Values(StoredPictureCase{"Splash", ":/splash.jpg", QSize(580, 435), {}, {}},
+                    StoredPictureCase{"MainGradient", ":/main_gradient.jpg", QSize(730, 491),
+                                      QColor(150, 202, 253), QColor(86, 115, 144)},
+                    StoredPictureCase{"TestGradient", ":/test_gradient.jpg", QSize(634, 426),
+                                      QColor(178, 214, 245), QColor(104, 124, 150)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoredIcon, Is32SquareWithTransparentCorners)
+{
+    const QImage icon(QStringLiteral(":/icon.png"));
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    ASSERT_TRUE(icon.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(31, 31)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(0, 31)), 0);
+    int opaque = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            opaque += qAlpha(icon.pixel(x, y)) == 255 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(opaque, 150) << "the drawing covers a good part of the icon";
+}
+
+struct TextbookPageCase {
+    const char* name;
+    const char* file;
+    uchar frameMarker;
+};
+
+class TextbookPage : public testing::TestWithParam<TextbookPageCase> {};
+
+// The pages are 620 wide, as the textbook window is, and taller than its client area, so the
+// vertical scroll bar shows. One of them is progressive, so the program meets both kinds.
+TEST_P(TextbookPage, DecodesAtPageSize)
+{
+    const auto& c = GetParam();
+    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const auto path = root / "content" / c.file;
+    QFile file(QString::fromStdString(path.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    const QByteArray bytes = file.readAll();
+    const qsizetype sof = frameHeaderOffset(bytes);
+    ASSERT_GE(sof, 0);
+    EXPECT_EQ(uchar(bytes[sof + 1]), c.frameMarker);
+    const QImage page = zl::decodeJpeg(bytes, QString::fromLatin1(c.file));
+    EXPECT_EQ(page.width(), 620);
+    EXPECT_GE(page.height(), 900);
+    EXPECT_LE(page.height(), 1100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, TextbookPage,
+                         testing::Values(TextbookPageCase{"Cylinder", "cil.jpg", 0xC0},
+                                         TextbookPageCase{"Cone", "conus.jpg", 0xC0},
+                                         TextbookPageCase{"SphereIsProgressive", "circle.jpg", 0xC2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "tools/jpeg_encode.h"
+
+#include <QFile>
+
+#include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+namespace zl {
+
+QByteArray encodeJpegSamples(const unsigned char* samples, int width, int height,
+                             JpegSamples kind, const JpegOptions& options)
+{
+    // The generators are run by hand; libjpeg's default error handler, which prints the
+    // message and ends the program, is what they need.
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&cinfo, &out, &outSize);
+
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    switch (kind) {
+    case JpegSamples::Grey:
+        cinfo.input_components = 1;
+        cinfo.in_color_space = JCS_GRAYSCALE;
+        break;
+    case JpegSamples::Rgb:
+        cinfo.input_components = 3;
+        cinfo.in_color_space = JCS_RGB;
+        break;
+    case JpegSamples::Cmyk:
+        cinfo.input_components = 4;
+        cinfo.in_color_space = JCS_CMYK;
+        break;
+    }
+    jpeg_set_defaults(&cinfo); // picks YCbCr for RGB, CMYK with the Adobe marker for CMYK
+    jpeg_set_quality(&cinfo, options.quality, TRUE);
+    cinfo.optimize_coding = TRUE;
+    if (options.fullColour) {
+        for (int c = 0; c < cinfo.num_components; ++c) {
+            cinfo.comp_info[c].h_samp_factor = 1;
+            cinfo.comp_info[c].v_samp_factor = 1;
+        }
+    }
+    if (options.progressive) {
+        jpeg_simple_progression(&cinfo);
+    }
+
+    jpeg_start_compress(&cinfo, TRUE);
+    const auto rowBytes = static_cast<size_t>(width) * size_t(cinfo.input_components);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<unsigned char*>(samples + cinfo.next_scanline * rowBytes);
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(outSize));
+    std::free(out); // jpeg_mem_dest allocates with malloc
+    return bytes;
+}
+
+QByteArray encodeJpeg(const QImage& image, const JpegOptions& options)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    // Format_RGB888 rows are padded to four bytes; the encoder wants them packed.
+    QByteArray packed;
+    packed.reserve(qsizetype(rgb.width()) * rgb.height() * 3);
+    for (int y = 0; y < rgb.height(); ++y) {
+        packed.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+    }
+    return encodeJpegSamples(reinterpret_cast<const unsigned char*>(packed.constData()),
+                             rgb.width(), rgb.height(), JpegSamples::Rgb, options);
+}
+
+void writeFileOrExit(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+        || !file.flush()) {
+        std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(file.errorString()));
+        std::exit(EXIT_FAILURE);
+    }
+}
+
+} // namespace zl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace zl {
+
+// The largest picture the program agrees to decode. A textbook page or a window picture is
+// well under a thousand pixels a side; the limits only stop a damaged or hostile header from
+// making the program reserve gigabytes. They are checked right after the header is read,
+// before any pixel memory exists.
+inline constexpr int kMaxJpegSide = 16384;
+inline constexpr long long kMaxJpegPixels = 64'000'000;
+
+// Decodes a baseline or progressive JPEG through libjpeg into a Format_RGB32 image.
+// Colour (YCbCr, RGB), grey and CMYK/YCCK pictures are accepted; CMYK is turned into RGB
+// with the Adobe convention (inverted values) when the Adobe marker says so.
+//
+// Every failure throws zl::Error with a message a pupil can read, for example
+//   Cannot decode picture "x.jpg": Not a JPEG file: starts with 0x89 0x50
+// `name` only names the picture in that message.
+//
+// libjpeg reports damaged data (a file cut short, a bad Huffman code, a broken progression)
+// as a warning and goes on, filling the rest of the picture with grey. The program never
+// shows such a half-right picture: every libjpeg warning ends the decode with an error.
+[[nodiscard]] QImage decodeJpeg(const QByteArray& bytes, const QString& name = QString());
+
+// Reads the whole file (a plain path or a Qt resource path such as ":/splash.jpg") and
+// decodes it. A file that cannot be opened or read throws zl::Error as well.
+[[nodiscard]] QImage decodeJpegFile(const QString& path);
+
+} // namespace zl
