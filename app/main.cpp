@@ -1,0 +1,21 @@
+#include "ui/Unit1.h"
+#include "ui/application.h"
+#include "ui/resources_init.h"
+#include "ui/startup.h"
+
+#include <QIcon>
+
+// The splash window owns the program's lifetime: when it closes, before or after the main
+// window has run, the program ends with exit code 0.
+int main(int argc, char** argv)
+{
+    zl::Application app(argc, argv);
+    zl::initResources();
+    app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    app.setQuitOnLastWindowClosed(false);
+
+    const auto windows = zl::createWindows();
+    QObject::connect(windows->form1.get(), &TForm1::programEnded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    return app.exec();
+}

@@ -1,0 +1,290 @@
+#include "geometry/geometry_state.h"
+#include "ui/Unit2.h"
+#include "ui/forms.h"
+#include "ui/image_surface.h"
+#include "ui/widgets/color_grid.h"
+#include "ui/widgets/xp_button.h"
+#include "ui/widgets/xp_check_box.h"
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainWindow : public testing::Test {
+protected:
+    void create()
+    {
+        form = std::make_unique<TForm2>();
+        form->show();
+    }
+
+    template <typename T = QWidget>
+    T* find(const char* name) const
+    {
+        auto* w = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* name) const { return find<QLabel>(name)->text(); }
+    QAction* action(const char* name) const { return find<QAction>(name); }
+    QWidget* image() const { return find<QWidget>("Image1"); }
+    zl::Colour pixel(int x, int y) const
+    {
+        const QRgb p = form->surface().image().pixel(x, y);
+        return zl::colourFromRgb(qRed(p), qGreen(p), qBlue(p));
+    }
+    void click(int x, int y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(image(), button, Qt::NoModifier, QPoint(x, y));
+    }
+    void moveTo(int x, int y)
+    {
+        // A plain move: QTest::mouseMove would hold no button, as a pupil's pointer does.
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), image()->mapToGlobal(QPointF(x, y)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(image(), &move);
+    }
+    bool marks(bool n6, bool n7, bool n8, bool uk, bool ru, bool en) const
+    {
+        return action("N6")->isChecked() == n6 && action("N7")->isChecked() == n7
+            && action("N8")->isChecked() == n8 && find<XpCheckBox>("xpCheckBox1")->isChecked() == uk
+            && find<XpCheckBox>("xpCheckBox2")->isChecked() == ru
+            && find<XpCheckBox>("xpCheckBox3")->isChecked() == en;
+    }
+
+    WorkingDirectory dir;
+    BoxCloser boxes;
+    std::unique_ptr<TForm2> form;
+};
+
+TEST_F(MainWindow, OpensWithUkrainianTextsAndStartValues)
+{
+    create();
+    EXPECT_EQ(Form2, form.get());
+    EXPECT_EQ(form->windowTitle(), "Стереометрія: Зорелад");
+    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_TRUE(marks(false, false, false, true, false, false));
+    EXPECT_EQ(text("Label9"), "0");
+    EXPECT_EQ(text("Label5"), "0");
+    EXPECT_EQ(text("Label18"), "Кількість вершин геометричного тіла: ");
+    EXPECT_EQ(action("N1")->text(), "Файл");
+    EXPECT_EQ(find<QLineEdit>("Edit2")->text(), QStringLiteral("0") + QLocale::system().decimalPoint() + "1");
+    for (const char* hidden : {"xpButton15", "xpButton16", "xpButton17"}) {
+        EXPECT_TRUE(find<XpButton>(hidden)->isHidden()) << hidden;
+    }
+    EXPECT_EQ(form->geometry().StepAngle, 0.1);
+    EXPECT_EQ(pixel(10, 5), 0x313131u);
+    EXPECT_EQ(pixel(450, 100), zl::kYellow);
+    EXPECT_EQ(find<QWidget>("Image1")->size(), QSize(900, 601));
+}
+
+TEST_F(MainWindow, ClicksOnTheSurfaceDrawTheProfileWithAnyButton)
+{
+    create();
+    click(450, 300);
+    EXPECT_EQ(find<QLineEdit>("Edit3")->text(), "Точка");
+    EXPECT_EQ(text("Label3"), "0");
+    EXPECT_EQ(text("Label4"), "0");
+    EXPECT_EQ(pixel(450, 298), zl::kWhite); // the ring of the point
+    click(500, 250, Qt::RightButton);
+    click(550, 300, Qt::MiddleButton);
+    EXPECT_EQ(find<QLineEdit>("Edit3")->text(), "Кут");
+    EXPECT_EQ(text("Label5"), "3");
+    EXPECT_EQ(text("Label14"), "3");
+    EXPECT_EQ(text("Label15"), "3");
+    EXPECT_EQ(text("Label3"), "100");
+    EXPECT_EQ(text("Label4"), "0");
+    // The segment from the second to the third point, in white.
+    EXPECT_EQ(pixel(525, 275), zl::kWhite);
+}
+
+TEST_F(MainWindow, ColourGridSetsTheDrawingColour)
+{
+    create();
+    auto* grid = find<ColorGrid>("ColorGrid1");
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->cellRect(9).center());
+    EXPECT_EQ(form->geometry().DrawColour, zl::kRed);
+    // The background selection also reports: the colour of the unchanged foreground cell.
+    form->geometry().DrawColour = 0x123456;
+    QTest::mouseClick(grid, Qt::RightButton, Qt::NoModifier, grid->cellRect(3).center());
+    EXPECT_EQ(form->geometry().DrawColour, zl::kRed);
+    click(100, 100);
+    EXPECT_EQ(pixel(100, 98), zl::kRed);
+}
+
+TEST_F(MainWindow, SweepButtonDrawsTheBodyAndShowsItsVertices)
+{
+    create();
+    for (int i = 0; i < 5; ++i) click(470 + 20 * i, 100 + 40 * i);
+    QTest::mouseClick(find<XpButton>("xpButton4"), Qt::LeftButton);
+    EXPECT_EQ(text("Label9"), "252");
+    EXPECT_EQ(find<QLineEdit>("Edit3")->text(), "");
+    EXPECT_EQ(form->geometry().StepCount, 63);
+    // The mirror image of the profile across the vertical axis is part of the body.
+    EXPECT_EQ(pixel(450 - 20, 100), zl::kWhite);
+}
+
+TEST_F(MainWindow, ClearKeepsTheLastPointReadouts)
+{
+    create();
+    click(460, 290);
+    click(480, 280);
+    QTest::mouseClick(find<XpButton>("xpButton4"), Qt::LeftButton);
+    QTest::mouseClick(find<XpButton>("xpButton10"), Qt::LeftButton);
+    EXPECT_EQ(text("Label9"), "");
+    EXPECT_EQ(find<QLineEdit>("Edit3")->text(), "");
+    EXPECT_EQ(text("Label5"), "2");
+    EXPECT_EQ(text("Label3"), "30");
+    EXPECT_EQ(pixel(10, 5), 0x313131u);
+}
+
+TEST_F(MainWindow, DensityButtonsShowTheStepWithTheLocaleSeparator)
+{
+    create();
+    auto* edit = find<QLineEdit>("Edit2");
+    edit->setText("abc"); // typed text is never read
+    for (int i = 0; i < 5; ++i) QTest::mouseClick(find<XpButton>("xpButton13"), Qt::LeftButton);
+    const QString sep = QLocale::system().decimalPoint();
+    EXPECT_EQ(edit->text(), "0" + sep + "15");
+    QTest::mouseClick(find<XpButton>("xpButton14"), Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "0" + sep + "14");
+}
+
+TEST_F(MainWindow, ScrollBarTurnsTheBodyOnEachNewPosition)
+{
+    create();
+    for (int i = 0; i < 4; ++i) click(500 + 10 * i, 100 + 50 * i);
+    QTest::mouseClick(find<XpButton>("xpButton4"), Qt::LeftButton);
+    auto* bar = find<QScrollBar>("ScrollBar2");
+    const double before = form->geometry().BodyY.at(10, 2);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); // an arrow click
+    EXPECT_EQ(form->geometry().LastScrollPos, 1);
+    EXPECT_NE(form->geometry().BodyY.at(10, 2), before);
+    EXPECT_NEAR(form->geometry().TurnAngle, 0.1, 1e-12);
+    // The turned body is drawn on a blank surface: grid and axes are gone.
+    EXPECT_EQ(pixel(10, 5), zl::kBlack);
+    EXPECT_EQ(pixel(450, 20), zl::kBlack);
+    // Another bar compares with the same shared position: 0 < 1 is a backward step.
+    find<QScrollBar>("ScrollBar1")->setValue(0);
+    EXPECT_NEAR(form->geometry().TurnAngle, 0.1, 1e-12); // no change: the value did not move
+    find<QScrollBar>("ScrollBar3")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(form->geometry().LastScrollPos, 1);
+    EXPECT_NEAR(form->geometry().TurnAngle, 0.1, 1e-12);
+}
+
+TEST_F(MainWindow, MouseMovementShowsTheCursorAndTurnsAReadyBody)
+{
+    create();
+    moveTo(0, 0);
+    EXPECT_EQ(text("Label10"), "-450");
+    EXPECT_EQ(text("Label11"), "300");
+    for (int i = 0; i < 4; ++i) click(500 + 10 * i, 100 + 50 * i);
+    QTest::mouseClick(find<XpButton>("xpButton4"), Qt::LeftButton);
+    moveTo(2, 100); // judged against (0, 0): a step down
+    EXPECT_NEAR(form->geometry().TurnAngle, 0.1, 1e-12);
+    EXPECT_EQ(form->geometry().LastMouseY, 100);
+    moveTo(899, 600);
+    EXPECT_EQ(text("Label10"), "449");
+    EXPECT_EQ(text("Label11"), "-300");
+    EXPECT_NEAR(form->geometry().TurnAngle, 0.1, 1e-12); // far away: no turn
+}
+
+TEST_F(MainWindow, LanguageCommandsMoveBothMarksAndSwitchTheTexts)
+{
+    create();
+    action("N8")->trigger();
+    EXPECT_TRUE(marks(false, false, true, false, false, true));
+    EXPECT_EQ(action("N1")->text(), "File");
+    EXPECT_EQ(action("N5")->text(), "Language");
+
+    QTest::mouseClick(find<XpCheckBox>("xpCheckBox2"), Qt::LeftButton);
+    EXPECT_TRUE(marks(true, false, false, false, true, false));
+    EXPECT_EQ(action("N1")->text(), "Файл");
+    EXPECT_EQ(action("N2")->text(), "Выход");
+
+    // A click on the box already checked clears it, then the command sets it again.
+    QTest::mouseClick(find<XpCheckBox>("xpCheckBox2"), Qt::LeftButton);
+    EXPECT_TRUE(marks(true, false, false, false, true, false));
+
+    action("N7")->trigger();
+    EXPECT_TRUE(marks(false, true, false, true, false, false));
+    EXPECT_EQ(action("N2")->text(), "Вихід");
+    EXPECT_TRUE(boxes.seen.empty());
+    // Captions outside the language file keep their texts.
+    EXPECT_EQ(find<XpButton>("xpButton4")->text(), "|| OZ");
+    EXPECT_EQ(form->windowTitle(), "Стереометрія: Зорелад");
+}
+
+TEST_F(MainWindow, MissingLanguageFileIsAnnouncedAndMarksStillMove)
+{
+    create();
+    action("N6")->trigger(); // Russian, with its message prefix
+    fs::remove("language.mod");
+    action("N8")->trigger();
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].title, "Зорелад");
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(boxes.seen[0].text.endsWith("\"languаge.mod\""));
+    EXPECT_NE(boxes.seen[0].text, "\"languаge.mod\"");
+    EXPECT_EQ(action("N1")->text(), "Файл"); // still Russian
+    EXPECT_TRUE(marks(false, false, true, false, false, true));
+}
+
+TEST(MainWindowStart, MissingLanguageFileGivesTheQuotedNameAlone)
+{
+    WorkingDirectory dir(false);
+    BoxCloser boxes;
+    TForm2 form;
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "\"languаge.mod\"");
+    EXPECT_EQ(form.findChild<QAction*>("N1")->text(), "Файл"); // the form's own caption
+    EXPECT_EQ(form.findChild<QLabel*>("Label5")->text(), "0");
+}
+
+TEST(MainWindowStart, UnreadableLanguageFileReachesTheErrorBox)
+{
+    if (!fs::exists("/proc/self/mem")) GTEST_SKIP();
+    WorkingDirectory dir(false);
+    fs::create_symlink("/proc/self/mem", "language.mod");
+    BoxCloser boxes;
+    TForm2 form; // the window is created all the same
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].title, "Зорелад");
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(boxes.seen[0].text.contains("language.mod"));
+    EXPECT_TRUE(boxes.seen[0].text.endsWith('.'));
+
+    // Later, from a menu command: the error reaches the error box through the application
+    // and the command's remaining steps (the check-box marks) are skipped.
+    boxes.seen.clear();
+    QMetaObject::invokeMethod(form.findChild<QAction*>("N8"), "trigger", Qt::QueuedConnection);
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(form.findChild<QAction*>("N8")->isChecked());
+    EXPECT_TRUE(form.findChild<XpCheckBox*>("xpCheckBox1")->isChecked());
+    EXPECT_FALSE(form.findChild<XpCheckBox*>("xpCheckBox3")->isChecked());
+}
+
+TEST_F(MainWindow, ExitClosesTheWindow)
+{
+    create();
+    action("N2")->trigger();
+    EXPECT_FALSE(form->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/forms.h"
+#include "ui/startup.h"
+#include "ui/widgets/gauge.h"
+#include "ui/widgets/xp_button.h"
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartUp : public testing::Test {
+protected:
+    void SetUp() override { windows = zl::createWindows(); }
+    void TearDown() override { windows.reset(); }
+
+    [[nodiscard]] Gauge* gauge() const { return Form1->findChild<Gauge*>("Gauge1"); }
+    [[nodiscard]] XpButton* ok() const { return Form1->findChild<XpButton*>("xpButton1"); }
+    void tick() { QMetaObject::invokeMethod(Form1, "Timer1Timer"); }
+
+    WorkingDirectory dir;
+    BoxCloser boxes;
+    std::unique_ptr<zl::Windows> windows;
+};
+
+TEST_F(StartUp, MakesSixWindowsWithOnlyTheSplashShown)
+{
+    EXPECT_EQ(Form1, windows->form1.get());
+    EXPECT_EQ(Form2, windows->form2.get());
+    EXPECT_NE(Form3, nullptr);
+    EXPECT_NE(Form4, nullptr);
+    EXPECT_NE(Form5, nullptr);
+    EXPECT_NE(Form6, nullptr);
+    EXPECT_TRUE(windows->form1->isVisible());
+    const QWidget* hidden[] = {windows->form2.get(), windows->form6.get(), windows->form3.get(),
+                               windows->form4.get(), windows->form5.get()};
+    for (const QWidget* w : hidden) {
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(windows->form1->size(), QSize(580, 435));
+    EXPECT_EQ(gauge()->progress(), 0);
+    EXPECT_EQ(ok()->text(), "Ok");
+    // The main window was made second, with the Ukrainian texts already loaded.
+    EXPECT_EQ(windows->form2->findChild<QAction*>("N2")->text(), "Вихід");
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(StartUp, WaitsForOkBeforeFilling)
+{
+    QTest::qWait(60);
+    EXPECT_EQ(gauge()->progress(), 0);
+    QTest::keyClick(ok(), Qt::Key_Space); // the button holds the focus from the start
+    auto* timer = Form1->findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 10);
+    timer->stop(); // the rest is driven tick by tick
+}
+
+TEST_F(StartUp, HandsOverOnTheTwentiethTickAndEndsWhenTheMainWindowCloses)
+{
+    QSignalSpy ended(windows->form1.get(), &TForm1::programEnded);
+    for (int i = 1; i <= 19; ++i) {
+        tick();
+        ASSERT_EQ(gauge()->progress(), 5 * i);
+        ASSERT_FALSE(Form2->isVisible());
+        ASSERT_TRUE(Form1->isVisible());
+    }
+    // The twentieth tick runs the main window until it closes; watch it from inside.
+    bool mainShown = false;
+    bool splashHidden = false;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!Form2->isVisible()) return;
+        mainShown = true;
+        splashHidden = !Form1->isVisible();
+        Form2->findChild<QAction*>("N2")->trigger(); // "Вихід"
+    });
+    watcher.start();
+    tick();
+    watcher.stop();
+    EXPECT_TRUE(mainShown);
+    EXPECT_TRUE(splashHidden);
+    EXPECT_EQ(gauge()->progress(), 100);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(Form2->isVisible());
+
+    // Ticks after the hand-over change nothing and never hand over again.
+    tick();
+    EXPECT_EQ(gauge()->progress(), 100);
+    EXPECT_EQ(windows->form1->splashProgress(), 100);
+    EXPECT_EQ(ended.count(), 1);
+}
+
+TEST_F(StartUp, ClosingTheSplashFirstEndsWithoutTheMainWindow)
+{
+    QSignalSpy ended(windows->form1.get(), &TForm1::programEnded);
+    tick();
+    windows->form1->close();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,369 @@
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/forms.h"
+#include "ui/widgets/xp_button.h"
+
+#include "common/cp1251.h"
+#include "quiz/random_source.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Texts and colours are compared as std::string, so that a failure prints them readably.
+const std::string kBlack = "#000000";
+const std::string kLime = "#00ff00";
+const std::string kRed = "#ff0000";
+const std::string kGreen = "#008000";
+const std::array<std::string, 5> kAllBlack{kBlack, kBlack, kBlack, kBlack, kBlack};
+
+struct Question {
+    const char* text;
+    std::array<const char*, 5> answers;   // the first one is right
+};
+
+const char* const kTopic = "Тіла обертання";
+
+const std::array<Question, 3> kQuestions = {{
+    {"Яке тіло утворює прямокутник, що обертається навколо своєї сторони?",
+     {"Циліндр", "Конус", "Куля", "Призма", "Піраміда"}},
+    {"Яке тіло утворює прямокутний трикутник, що обертається навколо катета?",
+     {"Конус", "Циліндр", "Куля", "Зрізаний конус", "Тор"}},
+    {"Яке тіло утворює півкруг, що обертається навколо діаметра?",
+     {"Куля", "Конус", "Циліндр", "Тор", "Куб"}},
+}};
+
+// The test file as the program's tests are kept: Windows-1251, lines ending in CR LF.
+std::string testFileBytes()
+{
+    std::string text = std::string(kTopic) + "\r\n";
+    for (const Question& q : kQuestions) {
+        text += std::string(q.text) + "\r\n";
+        for (const char* a : q.answers) text += std::string(a) + "\r\n";
+    }
+    return zl::utf8ToCp1251(text);
+}
+
+// Fresh windows for every test, made in the program's order: the test window, then the
+// results window.
+class TestWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_form4 = new TForm4;
+        m_form5 = new TForm5;
+        m_form4->setRandomSource(std::make_unique<zl::SeededRandomSource>(20240611));
+        m_form4->setTestDirectory(m_dir.path().toStdString());
+        TestNumber = 1;
+    }
+
+    void TearDown() override
+    {
+        delete m_form5;
+        delete m_form4;
+        TestNumber = 0;
+    }
+
+    void writeTest(int number) const
+    {
+        std::ofstream(path(number), std::ios::binary) << testFileBytes();
+    }
+
+    [[nodiscard]] std::string path(int number) const
+    {
+        return m_dir.filePath(QString::number(number) + ".murv").toStdString();
+    }
+
+    // Shows the test window as the test menu does and makes it the active window, so that
+    // the keyboard focus can be checked.
+    void showTestWindow() const
+    {
+        m_form4->show();
+        m_form4->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form4));
+    }
+
+    [[nodiscard]] XpButton* button(int number) const
+    {
+        return m_form4->findChild<XpButton*>(QStringLiteral("xpButton%1").arg(number));
+    }
+    [[nodiscard]] XpButton* next() const { return button(6); }
+
+    [[nodiscard]] std::string memoText(const char* name) const
+    {
+        const auto* memo = m_form4->findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+        return memo->toPlainText().toStdString();
+    }
+    [[nodiscard]] std::string question() const { return memoText("Memo1"); }
+    [[nodiscard]] std::string topic() const { return memoText("Memo2"); }
+    [[nodiscard]] static std::string labelText(const QWidget* window, const char* name)
+    {
+        return window->findChild<QLabel*>(QString::fromLatin1(name))->text().toStdString();
+    }
+    [[nodiscard]] std::string remaining() const { return labelText(m_form4, "Label2"); }
+    [[nodiscard]] std::string verdict() const { return labelText(m_form4, "Label3"); }
+
+    [[nodiscard]] std::string caption(int p) const { return button(p)->text().toStdString(); }
+    [[nodiscard]] std::string colour(int p) const
+    {
+        return button(p)->captionColour().name().toStdString();
+    }
+    [[nodiscard]] std::array<std::string, 5> colours() const
+    {
+        std::array<std::string, 5> result;
+        for (int p = 1; p <= 5; ++p) result[p - 1] = colour(p);
+        return result;
+    }
+    [[nodiscard]] std::array<std::string, 5> captions() const
+    {
+        std::array<std::string, 5> result;
+        for (int p = 1; p <= 5; ++p) result[p - 1] = caption(p);
+        return result;
+    }
+
+    // The right answer of the question on screen, found through its text in the file.
+    [[nodiscard]] std::string rightAnswer() const
+    {
+        for (const Question& q : kQuestions) {
+            if (question() == q.text) return q.answers[0];
+        }
+        ADD_FAILURE() << "unknown question on screen: " << question();
+        return {};
+    }
+
+    // The first answer button whose caption is (or is not) the right answer.
+    [[nodiscard]] int buttonWithRightAnswer(bool right) const
+    {
+        const std::string answer = rightAnswer();
+        for (int p = 1; p <= 5; ++p) {
+            if ((caption(p) == answer) == right) return p;
+        }
+        ADD_FAILURE() << "no button with " << (right ? "the right" : "a wrong") << " answer";
+        return 1;
+    }
+
+    // Clicks an answer and returns the number of the button clicked.
+    int answer(bool right) const
+    {
+        const int p = buttonWithRightAnswer(right);
+        QTest::mouseClick(button(p), Qt::LeftButton);
+        return p;
+    }
+
+    void clickNext() const { QTest::mouseClick(next(), Qt::LeftButton); }
+
+    QTemporaryDir m_dir;
+    TForm4* m_form4 = nullptr;
+    TForm5* m_form5 = nullptr;
+};
+
+TEST_F(TestWindow, MissingFileOnTheFirstShowingKeepsTheTopicAndLeavesOnlyTheCloseBox)
+{
+    showTestWindow();
+
+    EXPECT_EQ(question(), "Файл не знайдено!");
+    EXPECT_EQ(topic(), "Конус");
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_FALSE(button(p)->isEnabled()) << "answer button " << p;
+        // No answer has been put on the buttons yet.
+        EXPECT_EQ(caption(p), "xpButton" + std::to_string(p));
+    }
+    EXPECT_FALSE(next()->isEnabled());
+}
+
+TEST_F(TestWindow, MissingFileOnALaterShowingKeepsTheTopicOfTheTestShownBefore)
+{
+    writeTest(1);
+    showTestWindow();
+    ASSERT_EQ(topic(), kTopic);
+    m_form4->close();
+
+    TestNumber = 2;
+    showTestWindow();
+    EXPECT_EQ(question(), "Файл не знайдено!");
+    EXPECT_EQ(topic(), kTopic);
+    EXPECT_FALSE(button(1)->isEnabled());
+    EXPECT_FALSE(next()->isEnabled());
+}
+
+struct RunCase {
+    const char* name;
+    std::array<bool, 3> rightAnswers;   // in the order the questions come up
+    const char* right;
+    const char* wrong;
+    const char* grade;
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+class TestWindowRun : public TestWindow, public testing::WithParamInterface<RunCase> {};
+
+TEST_P(TestWindowRun, AsksEveryQuestionOnceAndEndsInTheResultsWindow)
+{
+    const RunCase& c = GetParam();
+    writeTest(1);
+    showTestWindow();
+    EXPECT_EQ(topic(), kTopic);
+
+    std::set<std::string> asked;
+    std::vector<std::string> remainingTexts{remaining()};
+    for (int q = 0; q < 3; ++q) {
+        SCOPED_TRACE("question " + std::to_string(q + 1));
+        asked.insert(question());
+        EXPECT_EQ(colours(), kAllBlack);
+        EXPECT_FALSE(next()->isEnabled());
+        // The verdict of a question stays up until the next answer.
+        if (q == 0) {
+            EXPECT_EQ(verdict(), "");
+        }
+
+        const std::string right = rightAnswer();
+        const int clicked = answer(c.rightAnswers[q]);
+        for (int p = 1; p <= 5; ++p) {
+            std::string expected = kBlack;
+            if (p == clicked) expected = c.rightAnswers[q] ? kLime : kRed;
+            else if (!c.rightAnswers[q] && caption(p) == right) expected = kGreen;
+            EXPECT_EQ(colour(p), expected) << "answer button " << p;
+        }
+        EXPECT_EQ(verdict(), c.rightAnswers[q] ? "Вірно!" : "Невірно!");
+        EXPECT_TRUE(next()->isEnabled());
+        EXPECT_TRUE(next()->hasFocus());
+
+        clickNext();
+        remainingTexts.push_back(remaining());
+    }
+
+    EXPECT_EQ(asked.size(), 3u);
+    EXPECT_EQ(remainingTexts, (std::vector<std::string>{"", "Залишилось: 2", "Залишилось: 1",
+                                                        "Залишилось: 0"}));
+    EXPECT_FALSE(m_form4->isVisible());
+    EXPECT_TRUE(m_form5->isVisible());
+    for (int p = 1; p <= 5; ++p) EXPECT_FALSE(button(p)->isEnabled()) << "answer button " << p;
+    EXPECT_EQ(labelText(m_form5, "Label4"), "3");
+    EXPECT_EQ(labelText(m_form5, "Label5"), c.right);
+    EXPECT_EQ(labelText(m_form5, "Label6"), c.wrong);
+    EXPECT_EQ(labelText(m_form5, "Panel5"), c.grade);
+}
+
+INSTANTIATE_TEST_SUITE_P(TestWindowRuns, TestWindowRun, testing::Values(
+    RunCase{"AllRightGivesTwelve", {true, true, true}, "3", "0", "12"},
+    // 2 of 3: 22 / 3 = 7.33 rounds to 7.
+    RunCase{"OneWrongGivesSeven", {true, false, true}, "2", "1", "7"},
+    RunCase{"AllWrongGivesZero", {false, false, false}, "0", "3", "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TestWindow, ClosingInTheMiddleAndShowingAgainStartsAFreshRun)
+{
+    writeTest(1);
+    showTestWindow();
+    answer(true);
+    clickNext();
+    answer(false);
+    ASSERT_EQ(remaining(), "Залишилось: 2");
+    m_form4->close();
+    EXPECT_FALSE(m_form4->isVisible());
+
+    showTestWindow();
+    EXPECT_EQ(remaining(), "");
+    EXPECT_EQ(verdict(), "");
+    EXPECT_FALSE(next()->isEnabled());
+    EXPECT_EQ(colours(), kAllBlack);
+    for (int p = 1; p <= 5; ++p) EXPECT_TRUE(button(p)->isEnabled()) << "answer button " << p;
+
+    // Counting starts from nothing: the new run asks all three questions and counts
+    // only its own answers.
+    for (int q = 0; q < 3; ++q) {
+        answer(true);
+        clickNext();
+    }
+    EXPECT_EQ(labelText(m_form5, "Label4"), "3");
+    EXPECT_EQ(labelText(m_form5, "Label5"), "3");
+    EXPECT_EQ(labelText(m_form5, "Panel5"), "12");
+}
+
+TEST_F(TestWindow, ChoosingATestWhileTheWindowIsVisibleKeepsTheRunOnScreen)
+{
+    writeTest(1);
+    showTestWindow();
+    answer(true);
+    const std::string asked = question();
+
+    TestNumber = 2;   // no such file: a new load would put up the not-found message
+    m_form4->show();
+    EXPECT_EQ(question(), asked);
+    EXPECT_EQ(verdict(), "Вірно!");
+    EXPECT_TRUE(next()->isEnabled());
+}
+
+TEST_F(TestWindow, ASecondClickAfterAnAnswerChangesNothingButTheFocus)
+{
+    writeTest(1);
+    showTestWindow();
+    answer(false);
+    const auto coloursAfterAnswer = colours();
+    const auto captionsAfterAnswer = captions();
+
+    const int rightButton = buttonWithRightAnswer(true);
+    QTest::mouseClick(button(rightButton), Qt::LeftButton);
+    EXPECT_EQ(colours(), coloursAfterAnswer);
+    EXPECT_EQ(captions(), captionsAfterAnswer);
+    EXPECT_EQ(verdict(), "Невірно!");
+    EXPECT_TRUE(next()->hasFocus());
+
+    // The second click was not counted.
+    for (int q = 0; q < 3; ++q) {
+        if (q > 0) answer(true);
+        clickNext();
+    }
+    EXPECT_EQ(labelText(m_form5, "Label5"), "2");
+    EXPECT_EQ(labelText(m_form5, "Label6"), "1");
+}
+
+TEST_F(TestWindow, UnreadableFileReachesTheErrorBoxAndStartsNoRun)
+{
+    // The process's own memory file opens, but reading it from its start fails with an
+    // input/output error, even for root.
+    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem here";
+    std::filesystem::create_symlink("/proc/self/mem", path(1));
+
+    std::string boxText;
+    std::string boxTitle;
+    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, m_form4, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxText = box->text().toStdString();
+            boxTitle = box->windowTitle().toStdString();
+            boxIcon = box->icon();
+            box->accept();
+        }
+    });
+    m_form4->show();
+    QCoreApplication::processEvents();   // runs the timer when no box came up
+
+    EXPECT_EQ(boxText, "Cannot read file \"" + path(1) + "\": Input/output error.");
+    EXPECT_EQ(boxTitle, "Зорелад");
+    EXPECT_EQ(boxIcon, QMessageBox::Critical);
+    EXPECT_EQ(question(), "");
+    EXPECT_EQ(topic(), "Конус");
+    EXPECT_EQ(caption(1), "xpButton1");
+    EXPECT_FALSE(next()->isEnabled());
+}
+
+} // namespace

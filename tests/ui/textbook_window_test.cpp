@@ -1,0 +1,270 @@
+#include "ui/Unit6.h"
+#include "ui/forms.h"
+#include "ui/jpeg_decoder.h"
+#include "ui/textbook.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A tall page from the program's content (620 pixels wide, taller than the window) and two
+// 16 x 8 test pictures, one baseline and one progressive.
+QString sourcePath(const char* relative)
+{
+    const auto path = std::filesystem::path(__FILE__).parent_path() / relative;
+    return QString::fromStdString(path.lexically_normal().string());
+}
+const QString kTallPage = sourcePath("../../content/cil.jpg");
+const QString kSmallBaseline = sourcePath("fixtures/baseline.jpg");
+const QString kSmallProgressive = sourcePath("fixtures/progressive.jpg");
+
+// What a modal box showed, and whether the textbook window was on the screen with it.
+struct ShownBox {
+    QString objectName;
+    QString title;
+    QString text;
+    bool textbookVisible;
+};
+
+// Accepts every modal message box that comes up while it lives and records it. It polls,
+// because a box opened from a queued command comes up only once that command runs.
+class PageBoxCloser {
+public:
+    PageBoxCloser()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            shown.push_back({box->objectName(), box->windowTitle(), box->text(),
+                             Form6 && Form6->isVisible()});
+            box->accept();
+        });
+        m_timer.start();
+    }
+    std::vector<ShownBox> shown;
+
+private:
+    QTimer m_timer;
+};
+
+// Each test runs in an empty working directory of its own with a fresh textbook window.
+class TextbookWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_previousDir = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        m_form = std::make_unique<TForm6>();
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        QDir::setCurrent(m_previousDir);
+    }
+
+    void putPage(const char* name, const QString& source)
+    {
+        QFile::remove(name);
+        ASSERT_TRUE(QFile::copy(source, name)) << source.toStdString();
+    }
+    void putBytes(const char* name, const QByteArray& bytes)
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    QLabel* image() const { return m_form->findChild<QLabel*>("Image1"); }
+    QScrollArea* scrollArea() const { return m_form->findChild<QScrollArea*>(); }
+    QImage shownPicture() const { return image()->pixmap().toImage(); }
+
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    std::unique_ptr<TForm6> m_form;
+};
+
+// The three commands in menu order, with the messages as the pupil must read them.
+struct MissingPageCase {
+    std::size_t page;
+    const char* message;
+};
+constexpr MissingPageCase kMissingPages[] = {
+    {zl::kCylinderPage, "File \"cil.jpg\" not found"},
+    {zl::kConePage, "File \"conus.jpg\" not found"},
+    {zl::kSpherePage, "File \"circle.jpg\" not found"},
+};
+
+TEST_F(TextbookWindow, MissingFileIsAnnouncedOverTheShownWindow)
+{
+    for (const MissingPageCase& c : kMissingPages) {
+        SCOPED_TRACE(c.message);
+        PageBoxCloser closer;
+        zl::showTextbookPage(zl::kTextbookPages[c.page]);
+        ASSERT_EQ(closer.shown.size(), 1u);
+        EXPECT_EQ(closer.shown[0].objectName, "MessageBox");
+        EXPECT_EQ(closer.shown[0].title, "Зорелад");
+        EXPECT_EQ(closer.shown[0].text, QString::fromUtf8(c.message));
+        EXPECT_TRUE(closer.shown[0].textbookVisible);
+        EXPECT_TRUE(m_form->isVisible());
+        EXPECT_TRUE(image()->pixmap().isNull());
+        EXPECT_EQ(image()->size(), QSize(105, 105));
+    }
+}
+
+TEST_F(TextbookWindow, EachPageShowsAtItsOwnSize)
+{
+    // Tall cylinder first, then two small pages: Image1 shrinks to each new picture.
+    putPage("cil.jpg", kTallPage);
+    putPage("conus.jpg", kSmallBaseline);
+    putPage("circle.jpg", kSmallProgressive);
+    PageBoxCloser closer;
+    for (const zl::TextbookPage& page : zl::kTextbookPages) {
+        SCOPED_TRACE(page.fileName);
+        zl::showTextbookPage(page);
+        const QImage expected = zl::decodeJpegFile(QString::fromUtf8(page.fileName));
+        EXPECT_EQ(image()->size(), expected.size());
+        EXPECT_EQ(image()->pos(), QPoint(0, 0));
+        EXPECT_EQ(shownPicture().convertToFormat(QImage::Format_RGB32), expected);
+    }
+    EXPECT_TRUE(closer.shown.empty());
+}
+
+TEST_F(TextbookWindow, MissingFileKeepsTheEarlierPicture)
+{
+    putPage("cil.jpg", kSmallBaseline);
+    zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]);
+    const QImage before = shownPicture();
+
+    PageBoxCloser closer;
+    zl::showTextbookPage(zl::kTextbookPages[zl::kConePage]);
+    ASSERT_EQ(closer.shown.size(), 1u);
+    EXPECT_EQ(closer.shown[0].text, "File \"conus.jpg\" not found");
+    EXPECT_EQ(image()->size(), QSize(16, 8));
+    EXPECT_EQ(shownPicture(), before);
+}
+
+TEST_F(TextbookWindow, ScrollsDownButNeverAcross)
+{
+    putPage("cil.jpg", kTallPage);
+    putPage("conus.jpg", kSmallBaseline);
+    QScrollArea* area = scrollArea();
+    ASSERT_NE(area, nullptr);
+
+    zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+
+    zl::showTextbookPage(zl::kTextbookPages[zl::kConePage]);
+    QApplication::processEvents();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+}
+
+TEST_F(TextbookWindow, UncoveredAreaShowsTheScrollBarColour)
+{
+    // The scroll-bar colour is the style's button colour; an unmistakable one here, so
+    // that the window colour or the base colour cannot pass for it.
+    const QColor scrollBarColour(200, 100, 50);
+    QPalette palette = m_form->palette();
+    palette.setColor(QPalette::Button, scrollBarColour);
+    m_form->setPalette(palette);
+
+    putPage("conus.jpg", kSmallBaseline);
+    zl::showTextbookPage(zl::kTextbookPages[zl::kConePage]);
+    QApplication::processEvents();
+    const QImage shot = m_form->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 10, shot.height() - 10), scrollBarColour);
+    EXPECT_EQ(shot.pixelColor(100, 100), scrollBarColour);
+    EXPECT_NE(shot.pixelColor(2, 2), scrollBarColour) << "the picture covers its corner";
+}
+
+// Counts the resize events the window receives.
+class ResizeCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) ++count;
+        return false;
+    }
+};
+
+TEST_F(TextbookWindow, OuterWidthSnapsTo646)
+{
+    m_form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(m_form->frameGeometry().width(), 646) << "the first sizing on show";
+
+    const int left = m_form->frameGeometry().left();
+    m_form->resize(900, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(m_form->frameGeometry().width(), 646);
+    EXPECT_EQ(m_form->height(), 500);
+    EXPECT_EQ(m_form->frameGeometry().left(), left);
+
+    m_form->resize(m_form->width(), 300);
+    QApplication::processEvents();
+    EXPECT_EQ(m_form->frameGeometry().width(), 646);
+    EXPECT_EQ(m_form->height(), 300);
+}
+
+TEST_F(TextbookWindow, ResizeAtTheRightWidthRaisesNoFurtherResize)
+{
+    m_form->show();
+    QApplication::processEvents();
+    ResizeCounter counter;
+    m_form->installEventFilter(&counter);
+    QResizeEvent event(m_form->size(), m_form->size());
+    QApplication::sendEvent(m_form.get(), &event);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.count, 1);
+    EXPECT_EQ(m_form->frameGeometry().width(), 646);
+}
+
+TEST_F(TextbookWindow, UndecodableFileReachesTheErrorBoxAndKeepsThePicture)
+{
+    putPage("cil.jpg", kSmallBaseline);
+    zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]);
+    const QImage before = shownPicture();
+    putBytes("cil.jpg", "not a jpeg");
+
+    // As from the menu: the command runs inside an event, so the application object
+    // catches what escapes it.
+    QAction command;
+    QObject::connect(&command, &QAction::triggered,
+                     [] { zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]); });
+    PageBoxCloser closer;
+    QMetaObject::invokeMethod(&command, &QAction::trigger, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.shown.empty(); }));
+
+    ASSERT_EQ(closer.shown.size(), 1u);
+    EXPECT_EQ(closer.shown[0].objectName, "ErrorBox");
+    EXPECT_TRUE(closer.shown[0].text.contains("cil.jpg")) << closer.shown[0].text.toStdString();
+    EXPECT_TRUE(m_form->isVisible());
+    EXPECT_EQ(image()->size(), QSize(16, 8));
+    EXPECT_EQ(shownPicture(), before);
+}
+
+} // namespace

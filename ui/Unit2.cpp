@@ -1,0 +1,311 @@
+#include "ui/Unit2.h"
+
+#include "geometry/profile.h"
+#include "geometry/sweep.h"
+#include "geometry/view_turn.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/forms.h"
+#include "ui/image_surface.h"
+#include "ui/jpeg_decoder.h"
+#include "ui/main_captions.h"
+#include "ui/main_readouts.h"
+#include "ui/message_box.h"
+#include "ui/textbook.h"
+#include "ui_Unit2.h"
+
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLocale>
+
+#include <exception>
+
+TForm2::TForm2(QWidget* parent)
+    : QMainWindow(parent),
+      m_ui(std::make_unique<Ui::TForm2>()),
+      m_geometry(std::make_unique<zl::GeometryState>()),
+      m_surface(std::make_unique<zl::ImageSurface>())
+{
+    Form2 = this;
+    m_ui->setupUi(this);
+    m_readouts = std::make_unique<MainReadouts>(*m_ui);
+    m_captions = std::make_unique<MainCaptions>(*m_ui);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    // Bar items and the language submenu are menus; their actions carry the same names as
+    // the plain items, so every item of the menu tree is an action named N1 .. N31.
+    for (QMenu* menu : {m_ui->N1, m_ui->N3, m_ui->N5, m_ui->N17, m_ui->N15, m_ui->N4}) {
+        menu->menuAction()->setObjectName(menu->objectName());
+    }
+
+    // The gradient fills the client area whatever its size; every other control keeps its
+    // place at the top left.
+    auto* background = new QGridLayout(m_ui->centralwidget);
+    background->setContentsMargins(0, 0, 0, 0);
+    background->addWidget(m_ui->Image2, 0, 0);
+    m_ui->Image2->lower();
+    m_ui->Image2->setPixmap(QPixmap::fromImage(zl::decodeJpegFile(QStringLiteral(":/main_gradient.jpg"))));
+    m_ui->Image1->setSurface(m_surface.get());
+
+    connect(m_ui->Image1, &SurfaceView::pressed, this, &TForm2::Image1MouseDown);
+    connect(m_ui->Image1, &SurfaceView::moved, this, &TForm2::Image1MouseMove);
+    connect(m_ui->ColorGrid1, &ColorGrid::changed, this, &TForm2::ColorGrid1Change);
+    connect(m_ui->xpButton3, &QPushButton::clicked, this, &TForm2::xpButton3Click);
+    connect(m_ui->xpButton4, &QPushButton::clicked, this, &TForm2::xpButton4Click);
+    connect(m_ui->xpButton5, &QPushButton::clicked, this, &TForm2::xpButton5Click);
+    connect(m_ui->xpButton10, &QPushButton::clicked, this, &TForm2::xpButton10Click);
+    connect(m_ui->xpButton11, &QPushButton::clicked, this, &TForm2::xpButton11Click);
+    connect(m_ui->xpButton13, &QPushButton::clicked, this, &TForm2::xpButton13Click);
+    connect(m_ui->xpButton14, &QPushButton::clicked, this, &TForm2::xpButton14Click);
+    connect(m_ui->xpButton15, &QPushButton::clicked, this, &TForm2::xpButton15Click);
+    connect(m_ui->xpButton16, &QPushButton::clicked, this, &TForm2::xpButton16Click);
+    connect(m_ui->xpButton17, &QPushButton::clicked, this, &TForm2::xpButton17Click);
+    // valueChanged reports every new position once: an arrow, a page step and each
+    // position of a dragged thumb.
+    connect(m_ui->ScrollBar1, &QScrollBar::valueChanged, this, &TForm2::ScrollBar1Scroll);
+    connect(m_ui->ScrollBar2, &QScrollBar::valueChanged, this, &TForm2::ScrollBar2Scroll);
+    connect(m_ui->ScrollBar3, &QScrollBar::valueChanged, this, &TForm2::ScrollBar3Scroll);
+    connect(m_ui->N2, &QAction::triggered, this, &TForm2::N2Click);
+    connect(m_ui->N6, &QAction::triggered, this, &TForm2::N6Click);
+    connect(m_ui->N7, &QAction::triggered, this, &TForm2::N7Click);
+    connect(m_ui->N8, &QAction::triggered, this, &TForm2::N8Click);
+    connect(m_ui->xpCheckBox1, &QCheckBox::clicked, this, &TForm2::xpCheckBox1Click);
+    connect(m_ui->xpCheckBox2, &QCheckBox::clicked, this, &TForm2::xpCheckBox2Click);
+    connect(m_ui->xpCheckBox3, &QCheckBox::clicked, this, &TForm2::xpCheckBox3Click);
+    connect(m_ui->N16, &QAction::triggered, this, &TForm2::N16Click);
+    connect(m_ui->N21, &QAction::triggered, this, &TForm2::N21Click);
+    connect(m_ui->N31, &QAction::triggered, this, &TForm2::N31Click);
+    connect(m_ui->N19, &QAction::triggered, this, &TForm2::N19Click);
+    connect(m_ui->N18, &QAction::triggered, this, &TForm2::N18Click);
+    connect(m_ui->N20, &QAction::triggered, this, &TForm2::N20Click);
+    connect(m_ui->N9, &QAction::triggered, this, &TForm2::N9Click);
+
+    // A language file that cannot be read stops the creation steps where it failed; the
+    // window is created all the same.
+    try {
+        FormCreate();
+    } catch (const std::exception& e) {
+        zl::showErrorBox(QString::fromUtf8(e.what()));
+    }
+}
+
+TForm2::~TForm2()
+{
+    if (Form2 == this) Form2 = nullptr;
+}
+
+void TForm2::FormCreate()
+{
+    auto& s = *m_geometry;
+    s.StepAngle = zl::kStartStepAngle;
+    zl::ShowStepAngle(s, *m_readouts, decimalSeparator());
+    m_ui->xpButton15->hide();
+    m_ui->xpButton16->hide();
+    m_ui->xpButton17->hide();
+    m_readouts->Show(zl::Readout::Label9, "0");
+    zl::ResetSurface(s, *m_surface);
+    refreshSurface();
+    LoadLanguage("Ukr");
+    zl::ResetAtCreation(s, *m_readouts);
+}
+
+void TForm2::ShowModal()
+{
+    // Filling the work area first keeps the window there where no window manager
+    // maximises it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(screen->availableGeometry());
+    }
+    showMaximized();
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    loop.exec();
+    m_modalLoop = nullptr;
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (m_modalLoop != nullptr) m_modalLoop->quit();
+}
+
+std::string TForm2::decimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }
+
+void TForm2::refreshSurface() { m_ui->Image1->update(); }
+
+void TForm2::LoadLanguage(const char* LanguageCode)
+{
+    zl::LoadLanguage(LanguageCode, m_language, *m_captions);
+}
+
+void TForm2::Image1MouseDown(int x, int y)
+{
+    zl::AddProfilePoint(*m_geometry, *m_surface, *m_readouts, x, y);
+    refreshSurface();
+}
+
+void TForm2::Image1MouseMove(int x, int y)
+{
+    zl::MouseMoveOverSurface(*m_geometry, *m_surface, *m_readouts, x, y);
+    refreshSurface();
+}
+
+void TForm2::ColorGrid1Change() { zl::ChooseGridColour(*m_geometry, m_ui->ColorGrid1->foregroundIndex()); }
+
+void TForm2::xpButton3Click()
+{
+    zl::RevolveOX(*m_geometry, *m_surface, *m_readouts);
+    refreshSurface();
+}
+
+void TForm2::xpButton4Click()
+{
+    zl::RevolveOZ(*m_geometry, *m_surface, *m_readouts);
+    refreshSurface();
+}
+
+void TForm2::xpButton5Click()
+{
+    zl::RevolveOY(*m_geometry, *m_surface, *m_readouts);
+    refreshSurface();
+}
+
+void TForm2::xpButton10Click()
+{
+    zl::Clear(*m_geometry, *m_surface, *m_readouts);
+    refreshSurface();
+}
+
+void TForm2::xpButton11Click()
+{
+    const QColor chosen = QColorDialog::getColor(Qt::white, this);
+    std::optional<zl::Colour> colour;
+    if (chosen.isValid()) colour = zl::colourFromRgb(chosen.red(), chosen.green(), chosen.blue());
+    zl::ChooseDialogColour(*m_geometry, colour);
+}
+
+void TForm2::xpButton13Click() { zl::DensityUp(*m_geometry, *m_readouts, decimalSeparator()); }
+
+void TForm2::xpButton14Click() { zl::DensityDown(*m_geometry, *m_readouts, decimalSeparator()); }
+
+void TForm2::xpButton15Click()
+{
+    zl::TurnX(*m_geometry, *m_surface);
+    refreshSurface();
+}
+
+void TForm2::xpButton16Click()
+{
+    zl::TurnY(*m_geometry, *m_surface);
+    refreshSurface();
+}
+
+void TForm2::xpButton17Click()
+{
+    zl::TurnZ(*m_geometry, *m_surface);
+    refreshSurface();
+}
+
+void TForm2::ScrollBar1Scroll(int position)
+{
+    zl::ScrollStep(*m_geometry, *m_surface, zl::TurnAxis::Y, zl::kScrollStepXY, position);
+    refreshSurface();
+}
+
+void TForm2::ScrollBar2Scroll(int position)
+{
+    zl::ScrollStep(*m_geometry, *m_surface, zl::TurnAxis::X, zl::kScrollStepXY, position);
+    refreshSurface();
+}
+
+void TForm2::ScrollBar3Scroll(int position)
+{
+    zl::ScrollStep(*m_geometry, *m_surface, zl::TurnAxis::Z, zl::kScrollStepZ, position);
+    refreshSurface();
+}
+
+void TForm2::N2Click() { close(); }
+
+// A language command: the menu marks, then the texts, then the check-box marks. Marks set
+// from code raise no click.
+void TForm2::N6Click()
+{
+    m_ui->N7->setChecked(false);
+    m_ui->N8->setChecked(false);
+    m_ui->N6->setChecked(true);
+    LoadLanguage("Rus");
+    m_ui->xpCheckBox1->setChecked(false);
+    m_ui->xpCheckBox3->setChecked(false);
+    m_ui->xpCheckBox2->setChecked(true);
+}
+
+void TForm2::N7Click()
+{
+    m_ui->N6->setChecked(false);
+    m_ui->N8->setChecked(false);
+    m_ui->N7->setChecked(true);
+    LoadLanguage("Ukr");
+    m_ui->xpCheckBox1->setChecked(true);
+    m_ui->xpCheckBox3->setChecked(false);
+    m_ui->xpCheckBox2->setChecked(false);
+}
+
+void TForm2::N8Click()
+{
+    m_ui->N7->setChecked(false);
+    m_ui->N6->setChecked(false);
+    m_ui->N8->setChecked(true);
+    LoadLanguage("Eng");
+    m_ui->xpCheckBox1->setChecked(false);
+    m_ui->xpCheckBox2->setChecked(false);
+    m_ui->xpCheckBox3->setChecked(true);
+}
+
+// The box has already toggled its own mark when its click arrives.
+void TForm2::xpCheckBox1Click()
+{
+    m_ui->xpCheckBox2->setChecked(false);
+    m_ui->xpCheckBox3->setChecked(false);
+    N7Click();
+}
+
+void TForm2::xpCheckBox2Click()
+{
+    m_ui->xpCheckBox1->setChecked(false);
+    m_ui->xpCheckBox3->setChecked(false);
+    N6Click();
+}
+
+void TForm2::xpCheckBox3Click()
+{
+    m_ui->xpCheckBox1->setChecked(false);
+    m_ui->xpCheckBox2->setChecked(false);
+    N8Click();
+}
+
+// The test under way is not disturbed: a visible test window stays as it is, and the new
+// number is read at its next showing.
+void TForm2::showTestWindow(int testNumber)
+{
+    TestNumber = testNumber;
+    if (Form4 != nullptr) Form4->show();
+}
+
+void TForm2::N16Click() { showTestWindow(1); }
+void TForm2::N21Click() { showTestWindow(2); }
+void TForm2::N31Click() { showTestWindow(3); }
+
+void TForm2::N19Click() { zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]); }
+void TForm2::N18Click() { zl::showTextbookPage(zl::kTextbookPages[zl::kConePage]); }
+void TForm2::N20Click() { zl::showTextbookPage(zl::kTextbookPages[zl::kSpherePage]); }
+
+void TForm2::N9Click()
+{
+    if (Form3 != nullptr) Form3->show();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "geometry/geometry_state.h"
+#include "lang/language_file.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QEventLoop;
+
+namespace Ui {
+class TForm2;
+}
+
+namespace zl {
+class ImageSurface;
+}
+
+class MainReadouts;
+class MainCaptions;
+
+// The pupil's working window: the drawing surface, the tools, the read-outs, the turning
+// scroll bars and the menu. Every handler routes one event to the geometry, the language
+// loader or another window.
+class TForm2 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    // Shows the window maximised and returns when it is closed in any way.
+    void ShowModal();
+
+    [[nodiscard]] zl::GeometryState& geometry() { return *m_geometry; }
+    [[nodiscard]] const zl::ImageSurface& surface() const { return *m_surface; }
+    [[nodiscard]] const zl::LanguageState& language() const { return m_language; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void FormCreate();
+    void Image1MouseDown(int x, int y);
+    void Image1MouseMove(int x, int y);
+    void ColorGrid1Change();
+    void xpButton3Click();
+    void xpButton4Click();
+    void xpButton5Click();
+    void xpButton10Click();
+    void xpButton11Click();
+    void xpButton13Click();
+    void xpButton14Click();
+    void xpButton15Click();
+    void xpButton16Click();
+    void xpButton17Click();
+    void ScrollBar1Scroll(int position);
+    void ScrollBar2Scroll(int position);
+    void ScrollBar3Scroll(int position);
+    void N2Click();
+    void N6Click();
+    void N7Click();
+    void N8Click();
+    void xpCheckBox1Click();
+    void xpCheckBox2Click();
+    void xpCheckBox3Click();
+    void N16Click();
+    void N21Click();
+    void N31Click();
+    void N19Click();
+    void N18Click();
+    void N20Click();
+    void N9Click();
+
+private:
+    void LoadLanguage(const char* LanguageCode);
+    void showTestWindow(int testNumber);
+    void refreshSurface();
+    [[nodiscard]] std::string decimalSeparator() const;
+
+    std::unique_ptr<Ui::TForm2> m_ui;
+    std::unique_ptr<zl::GeometryState> m_geometry;
+    std::unique_ptr<zl::ImageSurface> m_surface;
+    std::unique_ptr<MainReadouts> m_readouts;
+    std::unique_ptr<MainCaptions> m_captions;
+    zl::LanguageState m_language;
+    QEventLoop* m_modalLoop = nullptr;
+};

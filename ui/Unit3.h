@@ -1,0 +1,66 @@
+#pragma once
+
+#include "common/colour.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+class QLabel;
+
+namespace Ui { class TForm3; }
+
+namespace zl {
+
+// A link of the About window: the label that shows it, its caption and the one address
+// it opens, the home page of its site.
+struct AboutLink {
+    const char* labelName;
+    const char* caption;
+    const char* address;
+};
+
+inline constexpr std::array<AboutLink, 3> kAboutLinks{{
+    {"Label22", "KDE Edu", "https://edu.kde.org/"},
+    {"Label24", "МОН України", "https://mon.gov.ua/"},
+    {"Label26", "МАН України", "https://man.gov.ua/"},
+}};
+
+// The links' font colours. The rest colour differs from the initial one on purpose: once
+// the pointer has crossed the bare panel, the links never take the initial colour again.
+inline constexpr Colour kLinkInitialColour = 0x80FFFF;
+inline constexpr Colour kLinkHoverColour = 0x18CAFE;
+inline constexpr Colour kLinkRestColour = 0x75FFFF;
+
+} // namespace zl
+
+// The About window: credit lines and three links on a blue panel. A link lights up when
+// the pointer moves over it and dims when the pointer moves over the bare panel; a click
+// opens its address in the default browser. Created hidden; closing it only hides it.
+class TForm3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void Label22Click();
+    void Label24Click();
+    void Label26Click();
+    void Label22MouseMove();
+    void Label24MouseMove();
+    void Label26MouseMove();
+    void Panel1MouseMove();
+
+private:
+    [[nodiscard]] QLabel* linkLabel(std::size_t link) const;
+    void openLink(std::size_t link);
+    void setLinkColour(std::size_t link, zl::Colour colour);
+
+    std::unique_ptr<Ui::TForm3> m_ui;
+};

@@ -1,0 +1,102 @@
+#include "ui/Unit4.h"
+
+#include "ui/forms.h"
+#include "ui/window_placement.h"
+#include "ui/jpeg_decoder.h"
+#include "ui/test_view_adapter.h"
+#include "ui/widgets/xp_button.h"
+
+#include "quiz/test_window_logic.h"
+
+#include "ui_Unit4.h"
+
+#include <QCloseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextOption>
+
+namespace {
+
+constexpr Qt::WindowFlags kTestWindowFlags = Qt::Window | Qt::WindowTitleHint |
+                                             Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
+                                             Qt::WindowStaysOnTopHint;
+
+// The question and the topic are centred on every line; a plain-text field takes the
+// alignment from its document's default text option, which a new text keeps.
+void centreText(QPlainTextEdit& memo)
+{
+    QTextOption option = memo.document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    memo.document()->setDefaultTextOption(option);
+}
+
+} // namespace
+
+TForm4::TForm4(QWidget* parent)
+    : QWidget(parent, kTestWindowFlags),
+      m_ui(std::make_unique<Ui::TForm4>()),
+      m_random(std::make_unique<zl::ClockRandomSource>()),
+      m_tables(std::make_unique<zl::TestTables>())
+{
+    Form4 = this;
+    m_ui->setupUi(this);
+    // The background goes through the program's own JPEG decoder, like every stored picture.
+    m_ui->Image1->setPixmap(
+        QPixmap::fromImage(zl::decodeJpegFile(QStringLiteral(":/test_gradient.jpg"))));
+    centreText(*m_ui->Memo1);
+    centreText(*m_ui->Memo2);
+    // Labels fit themselves to their text.
+    m_ui->Label1->adjustSize();
+    m_ui->Label2->adjustSize();
+    m_ui->Label3->adjustSize();
+    m_view = std::make_unique<TestViewAdapter>(*m_ui, *this);
+
+    for (XpButton* answer : {m_ui->xpButton1, m_ui->xpButton2, m_ui->xpButton3, m_ui->xpButton4,
+                             m_ui->xpButton5}) {
+        connect(answer, &QAbstractButton::clicked, this, &TForm4::xpButton1Click);
+    }
+    connect(m_ui->xpButton6, &QAbstractButton::clicked, this, &TForm4::xpButton6Click);
+}
+
+TForm4::~TForm4()
+{
+    if (Form4 == this) Form4 = nullptr;
+}
+
+void TForm4::setRandomSource(std::unique_ptr<zl::RandomSource> random)
+{
+    m_random = std::move(random);
+}
+
+void TForm4::setTestDirectory(const std::string& directory) { m_testDirectory = directory; }
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A spontaneous show event is the system restoring a window that never went hidden.
+    if (event->spontaneous()) return;
+    zl::centreOnScreen(this);
+    FormShow();
+}
+
+void TForm4::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();   // the window only hides; it lives until the program ends
+}
+
+void TForm4::FormShow()
+{
+    zl::testWindowShown(TestNumber, *m_tables, m_run, *m_view, *m_random, m_testDirectory);
+}
+
+void TForm4::FormClose() { zl::testWindowClosed(m_run); }
+
+void TForm4::xpButton1Click()
+{
+    const int p = m_view->answerNumber(sender());
+    if (p != 0) zl::CheckAnswer(m_run, *m_view, p);
+}
+
+void TForm4::xpButton6Click() { zl::NextQuestion(m_run, *m_tables, *m_view, *m_random); }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "quiz/random_source.h"
+#include "quiz/test_file.h"
+#include "quiz/test_run.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+namespace Ui { class TForm4; }
+
+class TestViewAdapter;
+
+// The test window: a question, its five answers and the Next button. Every showing loads
+// test TestNumber and starts a run; closing it abandons the run. The window only routes
+// events to the test run and shows what the run sets through TestViewAdapter.
+class TForm4 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm4(QWidget* parent = nullptr);
+    ~TForm4() override;   // in the .cpp, where Ui::TForm4 is complete
+
+    // The program draws from the clock-seeded generator; tests put a seeded one here.
+    void setRandomSource(std::unique_ptr<zl::RandomSource> random);
+    // The directory of the test files; empty (the default) is the working directory.
+    void setTestDirectory(const std::string& directory);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void FormShow();
+    void FormClose();
+    void xpButton1Click();
+    void xpButton6Click();
+
+private:
+    std::unique_ptr<Ui::TForm4> m_ui;
+    std::unique_ptr<TestViewAdapter> m_view;
+    std::unique_ptr<zl::RandomSource> m_random;
+    std::string m_testDirectory;
+    // The tables of the test file last loaded and the run on them live as long as the
+    // window, which the program makes once.
+    std::unique_ptr<zl::TestTables> m_tables;
+    zl::TestRun m_run;
+};

@@ -1,0 +1,62 @@
+#include "ui/Unit6.h"
+
+#include "ui/forms.h"
+#include "ui/window_placement.h"
+#include "ui_Unit6.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// The window's outer width, frame included, whatever size the user drags it to.
+constexpr int kOuterWidth = 646;
+
+} // namespace
+
+TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm6>())
+{
+    Form6 = this;
+    m_ui->setupUi(this);
+    // Where the picture does not reach, the window shows the scroll-bar colour. Qt has no
+    // role of that name; the button colour is the one the classic scroll-bar track takes.
+    m_ui->scrollArea->viewport()->setBackgroundRole(QPalette::Button);
+    m_ui->scrollArea->viewport()->setAutoFillBackground(true);
+}
+
+TForm6::~TForm6()
+{
+    if (Form6 == this) Form6 = nullptr;
+}
+
+void TForm6::setPicture(const QImage& picture)
+{
+    m_ui->Image1->setPixmap(QPixmap::fromImage(picture));
+    m_ui->Image1->resize(picture.width(), picture.height());
+}
+
+void TForm6::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm6::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_placed) return;
+    m_placed = true;
+    zl::centreOnScreen(this);
+}
+
+void TForm6::FormResize()
+{
+    // The frame is known only once the platform has decorated the window; before that, and
+    // on platforms without decorations, the outer width is the widget's own.
+    const int frame = frameGeometry().width() - width();
+    // The resize below raises this event once more; it then finds the width right and
+    // stops, so the rule never loops. resize() keeps the left edge.
+    if (width() + frame != kOuterWidth) resize(kOuterWidth - frame, height());
+}

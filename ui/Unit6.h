@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class QImage;
+
+namespace Ui { class TForm6; }
+
+// The textbook window: one picture page at its natural size in a window that scrolls
+// vertically and keeps a fixed width. Created hidden; closing it only hides it.
+class TForm6 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm6(QWidget* parent = nullptr);
+    ~TForm6() override;
+
+    // Puts a decoded page into Image1 and gives Image1 exactly the picture's size.
+    void setPicture(const QImage& picture);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void FormResize();
+
+private:
+    std::unique_ptr<Ui::TForm6> m_ui;
+    bool m_placed = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+
+namespace zl {
+
+// The program's six windows, made once at start-up and destroyed at the end in reverse.
+struct Windows {
+    Windows();
+    ~Windows();
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
+
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm6> form6;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TForm4> form4;
+    std::unique_ptr<TForm5> form5;
+};
+
+// Makes the windows in the fixed order Form1, Form2, Form6, Form3, Form4, Form5. The
+// splash window is shown as soon as it exists, so it is on the screen while the others are
+// made; they stay hidden.
+std::unique_ptr<Windows> createWindows();
+
+} // namespace zl

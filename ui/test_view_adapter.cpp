@@ -1,0 +1,173 @@
+#include "ui/test_view_adapter.h"
+
+#include "ui/Unit5.h"
+#include "ui/forms.h"
+#include "ui/widgets/xp_button.h"
+
+#include "ui_Unit4.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <cmath>
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The read-outs are labels that fit themselves to their text.
+void setLabelText(QLabel& label, std::string_view text)
+{
+    label.setText(fromUtf8(text));
+    label.adjustSize();
+}
+
+// The height of `text` wrapped into lines of `width` pixels, as the question field lays
+// it out.
+int wrappedHeight(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(height));
+}
+
+} // namespace
+
+QFont narrowedToFit(QFont font, const std::function<bool(const QFont&)>& fits)
+{
+    constexpr int kNarrowest = 60;   // percent of the letters' own width
+    font.setStretch(QFont::AnyStretch);
+    if (fits(font)) return font;
+    for (int stretch = 100; stretch > kNarrowest; --stretch) {
+        font.setStretch(stretch);
+        if (fits(font)) return font;
+    }
+    font.setStretch(kNarrowest);
+    return font;
+}
+
+TestViewAdapter::TestViewAdapter(Ui::TForm4& form, QWidget& testWindow)
+    : m_form(form),
+      m_testWindow(testWindow),
+      m_answers{form.xpButton1, form.xpButton2, form.xpButton3, form.xpButton4, form.xpButton5}
+{
+    // The form's fonts come from its style sheets, which apply when a widget is polished.
+    form.Memo1->ensurePolished();
+    form.xpButton1->ensurePolished();
+    m_questionFont = form.Memo1->font();
+    m_answerFont = form.xpButton1->font();
+}
+
+XpButton& TestViewAdapter::answer(int button) const { return *m_answers.at(button - 1); }
+
+int TestViewAdapter::answerNumber(const QObject* button) const
+{
+    for (int p = 1; p <= zl::kAnswerCount; ++p) {
+        if (m_answers[p - 1] == button) return p;
+    }
+    return 0;
+}
+
+void TestViewAdapter::setQuestionText(std::string_view text)
+{
+    QPlainTextEdit& memo = *m_form.Memo1;
+    const QString question = fromUtf8(text);
+    const int margin = static_cast<int>(std::ceil(memo.document()->documentMargin()));
+    const QRect room = memo.contentsRect().adjusted(margin, margin, -margin, -margin);
+    memo.setFont(narrowedToFit(m_questionFont, [&](const QFont& font) {
+        return wrappedHeight(question, font, room.width() - memo.cursorWidth()) <= room.height();
+    }));
+    memo.setPlainText(question);
+}
+
+void TestViewAdapter::setTopicText(std::string_view text)
+{
+    m_form.Memo2->setPlainText(fromUtf8(text));
+}
+
+std::string TestViewAdapter::answerCaption(int button) const
+{
+    return answer(button).text().toStdString();
+}
+
+void TestViewAdapter::setAnswerCaption(int button, std::string_view text)
+{
+    XpButton& target = answer(button);
+    const QString caption = fromUtf8(text);
+    QStyleOptionButton option;
+    option.initFrom(&target);
+    // The style keeps its button margin clear on both sides of a caption.
+    const QStyle& style = *target.style();
+    const int room = style.subElementRect(QStyle::SE_PushButtonContents, &option, &target).width() -
+                     2 * style.pixelMetric(QStyle::PM_ButtonMargin, &option, &target);
+    target.setFont(narrowedToFit(m_answerFont, [&](const QFont& font) {
+        return QFontMetrics(font).horizontalAdvance(caption) <= room;
+    }));
+    target.setText(caption);
+}
+
+void TestViewAdapter::setAnswerColour(int button, zl::Colour colour)
+{
+    answer(button).setCaptionColour(
+        QColor(zl::redOf(colour), zl::greenOf(colour), zl::blueOf(colour)));
+}
+
+void TestViewAdapter::setAnswerEnabled(int button, bool on) { answer(button).setEnabled(on); }
+
+void TestViewAdapter::setNextEnabled(bool on) { m_form.xpButton6->setEnabled(on); }
+
+void TestViewAdapter::focusNext() { m_form.xpButton6->setFocus(Qt::OtherFocusReason); }
+
+void TestViewAdapter::setRemainingText(std::string_view text)
+{
+    setLabelText(*m_form.Label2, text);
+}
+
+void TestViewAdapter::setVerdictText(std::string_view text) { setLabelText(*m_form.Label3, text); }
+
+// The results window is made right after the test window at start-up; a run cannot end
+// before it exists, but a test window on its own has nowhere to show results.
+void TestViewAdapter::setTotalText(std::string_view text)
+{
+    if (Form5 != nullptr) Form5->setTotalText(fromUtf8(text));
+}
+
+void TestViewAdapter::setRightText(std::string_view text)
+{
+    if (Form5 != nullptr) Form5->setRightText(fromUtf8(text));
+}
+
+void TestViewAdapter::setWrongText(std::string_view text)
+{
+    if (Form5 != nullptr) Form5->setWrongText(fromUtf8(text));
+}
+
+void TestViewAdapter::setGradeText(std::string_view text)
+{
+    if (Form5 != nullptr) Form5->setGradeText(fromUtf8(text));
+}
+
+void TestViewAdapter::hideTestWindow() { m_testWindow.hide(); }
+
+void TestViewAdapter::showResultsWindow()
+{
+    if (Form5 != nullptr) Form5->show();
+}

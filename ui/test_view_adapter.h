@@ -1,0 +1,67 @@
+#pragma once
+
+#include "quiz/test_file.h"
+#include "quiz/test_view.h"
+
+#include <QFont>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QObject;
+class QWidget;
+class XpButton;
+
+// The fonts of the test windows' forms (Times New Roman, MS Sans Serif) may be missing, and
+// a font that stands in for them may be wider and cut a text short. Returns `font` with its
+// letters narrowed just enough for `fits`, keeping their height; a font that fits as it is
+// comes back unchanged, and letters are never narrowed below 60 percent of their width.
+[[nodiscard]] QFont narrowedToFit(QFont font, const std::function<bool(const QFont&)>& fits);
+
+namespace Ui { class TForm4; }
+
+// The roles of a test run on the controls of the test window (Memo1, Memo2, xpButton1 to
+// xpButton6, Label2, Label3) and of the results window (Label4 to Label6, Panel5).
+class TestViewAdapter : public zl::TestView {
+public:
+    TestViewAdapter(Ui::TForm4& form, QWidget& testWindow);
+
+    void setQuestionText(std::string_view text) override;
+    void setTopicText(std::string_view text) override;
+
+    [[nodiscard]] std::string answerCaption(int button) const override;
+    void setAnswerCaption(int button, std::string_view text) override;
+    void setAnswerColour(int button, zl::Colour colour) override;
+    void setAnswerEnabled(int button, bool on) override;
+
+    void setNextEnabled(bool on) override;
+    void focusNext() override;
+
+    void setRemainingText(std::string_view text) override;
+    void setVerdictText(std::string_view text) override;
+
+    void setTotalText(std::string_view text) override;
+    void setRightText(std::string_view text) override;
+    void setWrongText(std::string_view text) override;
+    void setGradeText(std::string_view text) override;
+
+    void hideTestWindow() override;
+    void showResultsWindow() override;
+
+    // XpButton repaints itself when its caption colour changes, so the focus pass over
+    // the answer buttons is left out: the default no-op RefreshAnswerButtons stays.
+
+    // The answer button number (1 to 5) of `button`, or 0 when it is none of them.
+    [[nodiscard]] int answerNumber(const QObject* button) const;
+
+private:
+    [[nodiscard]] XpButton& answer(int button) const;
+
+    Ui::TForm4& m_form;
+    QWidget& m_testWindow;
+    std::array<XpButton*, zl::kAnswerCount> m_answers;
+    // The fonts of the form, before any narrowing for a long text.
+    QFont m_questionFont;
+    QFont m_answerFont;
+};

@@ -1,0 +1,31 @@
+#include "ui/textbook.h"
+
+#include "common/text_reader.h"
+#include "ui/Unit6.h"
+#include "ui/forms.h"
+#include "ui/jpeg_decoder.h"
+#include "ui/message_box.h"
+
+#include <QFile>
+#include <QImage>
+
+namespace zl {
+
+void showTextbookPage(const QString& fileName, const QString& missingMessage)
+{
+    // Shown first, so that a missing file is announced over the open window.
+    Form6->show();
+    if (!fileExists(QFile::encodeName(fileName).toStdString())) {
+        showMessage(missingMessage);
+        return;
+    }
+    const QImage picture = decodeJpegFile(fileName);
+    Form6->setPicture(picture);
+}
+
+void showTextbookPage(const TextbookPage& page)
+{
+    showTextbookPage(QString::fromUtf8(page.fileName), QString::fromUtf8(page.missingMessage));
+}
+
+} // namespace zl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+namespace zl {
+
+// One textbook page: the picture file, looked up by bare name in the working directory,
+// and the message shown when it is missing. The messages stay English in every interface
+// language.
+struct TextbookPage {
+    const char* fileName;
+    const char* missingMessage;
+};
+
+// In the order of the main window's textbook menu: cylinder, cone, sphere.
+inline constexpr std::array<TextbookPage, 3> kTextbookPages{{
+    {"cil.jpg", "File \"cil.jpg\" not found"},
+    {"conus.jpg", "File \"conus.jpg\" not found"},
+    {"circle.jpg", "File \"circle.jpg\" not found"},
+}};
+
+inline constexpr std::size_t kCylinderPage = 0;
+inline constexpr std::size_t kConePage = 1;
+inline constexpr std::size_t kSpherePage = 2;
+
+// Shows the textbook window, then the picture. A missing file is announced in a message
+// box and leaves the window with the picture it held. A file that cannot be decoded throws
+// zl::Error before anything changes; the application's error box reports it.
+void showTextbookPage(const QString& fileName, const QString& missingMessage);
+void showTextbookPage(const TextbookPage& page);
+
+} // namespace zl
