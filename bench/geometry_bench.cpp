@@ -6,6 +6,7 @@
 #include "geometry/profile.h"
 #include "geometry/sweep.h"
 #include "geometry/view_turn.h"
+#include "tests/geometry/null_surface.h"
 #include "ui/image_surface.h"
 
 #include <QGuiApplication>
@@ -17,58 +18,6 @@
 #include <memory>
 
 namespace {
-
-class NullSink : public zl::ReadoutSink {
-public:
-    void Show(zl::Readout, std::string_view) override {}
-};
-
-// Records nothing and draws nothing: what remains is the table traffic.
-class NullSurface : public zl::DrawingSurface {
-public:
-    void Rectangle(int, int, int, int) override {}
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void TextOut(int, int, std::string_view) override {}
-    void setPenColour(zl::Colour) override {}
-    void setBrushColour(zl::Colour) override {}
-    void setFontColour(zl::Colour) override {}
-    [[nodiscard]] int width() const override { return 900; }
-    [[nodiscard]] int height() const override { return 601; }
-};
-
-// The plain port: every segment one QPainter::drawLine with a 1-pixel cosmetic pen.
-class PainterSurface : public zl::DrawingSurface {
-public:
-    PainterSurface() : m_image(900, 601, QImage::Format_RGB32) { m_image.fill(Qt::black); }
-    void Rectangle(int x1, int y1, int x2, int y2) override
-    {
-        QPainter p(&m_image);
-        p.fillRect(x1, y1, x2 - x1, y2 - y1, QColor(zl::ImageSurface::toRgb(m_brush)));
-    }
-    void MoveTo(int x, int y) override { m_pos = {x, y}; }
-    void LineTo(int x, int y) override
-    {
-        QPainter p(&m_image);
-        p.setPen(QPen(QColor(zl::ImageSurface::toRgb(m_pen)), 0));
-        p.drawLine(m_pos.x, m_pos.y, x, y);
-        m_pos = {x, y};
-    }
-    void Ellipse(int, int, int, int) override {}
-    void TextOut(int, int, std::string_view) override {}
-    void setPenColour(zl::Colour c) override { m_pen = c; }
-    void setBrushColour(zl::Colour c) override { m_brush = c; }
-    void setFontColour(zl::Colour) override {}
-    [[nodiscard]] int width() const override { return 900; }
-    [[nodiscard]] int height() const override { return 601; }
-
-private:
-    QImage m_image;
-    zl::Pixel m_pos{0, 0};
-    zl::Colour m_pen = zl::kBlack;
-    zl::Colour m_brush = zl::kBlack;
-};
 
 std::unique_ptr<zl::GeometryState> makeBody(int points, double stepAngle)
 {
@@ -105,25 +54,78 @@ void BM_ScrollStepMaxBody(benchmark::State& state)
 }
 BENCHMARK(BM_ScrollStepMaxBody)->Unit(benchmark::kMillisecond);
 
+// The plain port of a forward ScrollBar2 step: two turns about the horizontal axis, each
+// blanking a 900 x 601 picture and drawing every segment of the turned body with one
+// QPainter::drawLine (1-pixel cosmetic pen, no antialiasing).
 void BM_ScrollStepMaxBodyQPainter(benchmark::State& state)
 {
     auto s = makeBody(100, kMaxBodyStep);
-    PainterSurface surface;
-    // Two drawn turns per step, each blanking the picture: the plain port of the event.
+    QImage image(900, 601, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    double angle = 0.0;
     for (auto _ : state) {
-        zl::TurnX(*s, surface);
-        s->TurnAngle += zl::kScrollStepXY;
-        zl::TurnX(*s, surface);
-        s->TurnAngle += zl::kScrollStepXY;
+        for (int turn = 0; turn < 2; ++turn) {
+            painter.fillRect(image.rect(), Qt::black);
+            const double C = std::cos(angle);
+            const double S = std::sin(angle);
+            QRgb pen = 0;
+            for (int r = 1; r <= s->StepCount; ++r) {
+                const double* x = s->BodyX.row(r);
+                double* y = s->BodyY.row(r);
+                double* z = s->BodyZ.row(r);
+                zl::Pixel from{};
+                for (int c = 0; c < s->BodyPointCount; ++c) {
+                    const double ny = C * y[c] - S * z[c];
+                    z[c] = -(S * y[c] + C * z[c]);
+                    y[c] = ny;
+                    const QRgb colour = zl::ImageSurface::toRgb(s->Profile[static_cast<std::size_t>(c)].colour);
+                    if (colour != pen || (r == 1 && c == 0)) {
+                        painter.setPen(QPen(QColor(colour), 0));
+                        pen = colour;
+                    }
+                    const zl::Pixel to = zl::project(900, 601, x[c], y[c]);
+                    if (c > 0) painter.drawLine(from.x, from.y, to.x, to.y);
+                    from = to;
+                }
+            }
+            angle += zl::kScrollStepXY;
+        }
+        if (angle > 6.2) angle = 0.0;
     }
 }
 BENCHMARK(BM_ScrollStepMaxBodyQPainter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The table traffic of a forward ScrollBar2 step and nothing else: the two turns about the
+// horizontal axis rewrite every vertex, each in a pass of its own.
+void rotateTables(zl::GeometryState& s, double angle)
+{
+    const double C = std::cos(angle);
+    const double S = std::sin(angle);
+    for (int r = 1; r <= s.StepCount; ++r) {
+        double* y = s.BodyY.row(r);
+        double* z = s.BodyZ.row(r);
+        for (int c = 0; c < s.BodyPointCount; ++c) {
+            const double ny = C * y[c] - S * z[c];
+            z[c] = -(S * y[c] + C * z[c]);
+            y[c] = ny;
+        }
+    }
+}
+
 void BM_ScrollStepMaxBodyTableTraffic(benchmark::State& state)
 {
     auto s = makeBody(100, kMaxBodyStep);
-    NullSurface surface;
-    scrollSteps(state, *s, surface);
+    double angle = 0.0;
+    for (auto _ : state) {
+        rotateTables(*s, angle);
+        angle += zl::kScrollStepXY;
+        rotateTables(*s, angle);
+        angle += zl::kScrollStepXY;
+        if (angle > 6.2) angle = 0.0;
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(BM_ScrollStepMaxBodyTableTraffic)->Unit(benchmark::kMillisecond);
 

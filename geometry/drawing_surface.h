@@ -3,6 +3,7 @@
 #include "common/colour.h"
 #include "common/rounding.h"
 
+#include <compare>
 #include <string_view>
 
 namespace zl {
@@ -39,7 +40,7 @@ public:
 struct Pixel {
     int x;
     int y;
-    friend bool operator==(const Pixel&, const Pixel&) = default;
+    friend auto operator<=>(const Pixel&, const Pixel&) = default;
 };
 
 // The only place where model y (up) becomes pixel y (down). The projection is parallel:

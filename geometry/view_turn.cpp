@@ -2,8 +2,13 @@
 
 #include "common/number_format.h"
 #include "geometry/profile.h"
+#include "geometry/row_projection.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace zl {
 
@@ -37,76 +42,143 @@ struct AboutZ {
     }
 };
 
-// A turn whose picture the same event replaces before it can be seen is not drawn: the
-// tables change as always, and the surface is left in the drawing state the drawn turn
-// would have left (black brush, pen colour and position of the last vertex), so the
-// next turn's picture comes out exactly the same.
-template <typename Axis>
-void turn(GeometryState& s, DrawingSurface& surface, bool draw)
+// The angle a turn uses: past a full turn it starts again from 0.
+double turnAngle(GeometryState& s)
 {
-    if (draw) {
-        BlankSurface(surface);
-    } else {
-        surface.setBrushColour(kBlack);
-    }
-    surface.setPenColour(kWhite);
     if (static_cast<long double>(s.TurnAngle) > kFullTurn) s.TurnAngle = 0.0;
-    if (s.StepCount < 1) return;
-    s.PenPlaced = true;
+    return s.TurnAngle;
+}
 
-    const double C = std::cos(s.TurnAngle);
-    const double S = std::sin(s.TurnAngle);
+Colour columnColour(const GeometryState& s, int c) { return s.Profile[static_cast<std::size_t>(c)].colour; }
+
+// Draws the stored body, row by row, each segment in the colour of the point it ends at.
+// `rotate` turns one vertex in place first. The pen starts white.
+//
+// In a body of one colour the picture is the union of its segments, whatever their order,
+// so a segment whose ends lie on the same pixels as in the row before adds nothing: it is
+// only moved over. Dense bodies repeat most segments from row to row. Each row is turned
+// and projected in one pass and drawn in a second, so that the pass over the tables runs
+// without waiting on the unpredictable choice of which segments to draw.
+template <typename Rotate>
+void turnAndDraw(GeometryState& s, DrawingSurface& surface, Rotate rotate)
+{
     const int rows = s.StepCount;
     const int columns = s.BodyPointCount;
     const int w = surface.width();
     const int h = surface.height();
+    bool oneColour = true;
+    for (int c = 1; c < columns; ++c) oneColour = oneColour && columnColour(s, c) == columnColour(s, 0);
+
+    // One bit per column, in words of 64.
+    constexpr int kWords = (kMaxProfilePoints + 63) / 64;
+    using Columns = std::array<std::uint64_t, kWords>;
+    Columns inRow{};
+    for (int c = 1; c < columns; ++c) inRow[static_cast<std::size_t>(c / 64)] |= std::uint64_t{1} << (c % 64);
+
+    std::array<Pixel, kMaxProfilePoints> pixels{};
+    std::array<Pixel, kMaxProfilePoints> previousRow{};
+    Pixel surfacePos{};
+    bool placed = false;
     Colour pen = kWhite;
     for (int r = 1; r <= rows; ++r) {
         double* bx = s.BodyX.row(r);
         double* by = s.BodyY.row(r);
         double* bz = s.BodyZ.row(r);
-        if (!draw) {
-            for (int c = 0; c < columns; ++c) Axis::turn(bx[c], by[c], bz[c], C, S);
-            continue;
+        for (int c = 0; c < columns; ++c) rotate(bx[c], by[c], bz[c]);
+        Columns repeated{};
+        for (std::size_t k = 0; k < kWords; ++k) {
+            const int first = static_cast<int>(k) * 64;
+            const int count = std::min(columns - first, 64);
+            if (count <= 0) break;
+            repeated[k] = projectRow(w, h, bx + first, by + first, count, &pixels[static_cast<std::size_t>(first)],
+                                     &previousRow[static_cast<std::size_t>(first)]);
         }
-        for (int c = 0; c < columns; ++c) {
-            Axis::turn(bx[c], by[c], bz[c], C, S);
-            // Setting the pen to the colour it already has changes nothing, and a large
-            // body has a million vertices to draw.
-            const Colour colour = s.Profile[static_cast<std::size_t>(c)].colour;
-            if (colour != pen) {
-                surface.setPenColour(colour);
-                pen = colour;
+        // Segment c (from vertex c - 1 to c) is drawn unless both its ends repeat.
+        Columns draw = inRow;
+        if (oneColour && r > 1) {
+            std::uint64_t carry = 0;
+            for (std::size_t k = 0; k < kWords; ++k) {
+                const std::uint64_t shifted = (repeated[k] << 1) | carry;
+                carry = repeated[k] >> 63;
+                draw[k] &= ~(repeated[k] & shifted);
             }
-            const Pixel p = project(w, h, bx[c], by[c]);
-            if (c == 0) surface.MoveTo(p.x, p.y);
-            surface.LineTo(p.x, p.y);
+        }
+        for (std::size_t k = 0; k < kWords; ++k) {
+            for (std::uint64_t bits = draw[k]; bits != 0; bits &= bits - 1) {
+                const std::size_t i = k * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                // Setting the pen to the colour it already has changes nothing, and a
+                // large body has a million vertices to draw.
+                const Colour colour = columnColour(s, static_cast<int>(i));
+                if (colour != pen) {
+                    surface.setPenColour(colour);
+                    pen = colour;
+                }
+                if (!placed || surfacePos != pixels[i - 1]) surface.MoveTo(pixels[i - 1].x, pixels[i - 1].y);
+                surface.LineTo(pixels[i].x, pixels[i].y);
+                surfacePos = pixels[i];
+                placed = true;
+            }
         }
     }
-    if (!draw && columns >= 1) {
-        const int c = columns - 1;
-        surface.setPenColour(s.Profile[static_cast<std::size_t>(c)].colour);
-        const Pixel p = project(w, h, s.BodyX.row(rows)[c], s.BodyY.row(rows)[c]);
-        surface.MoveTo(p.x, p.y);
+    if (rows >= 1 && columns >= 1) {
+        // The drawing state ends as if every vertex had been drawn: the pen in the last
+        // column's colour, standing at the last vertex.
+        const Colour last = columnColour(s, columns - 1);
+        if (last != pen) surface.setPenColour(last);
+        const Pixel end = pixels[static_cast<std::size_t>(columns - 1)];
+        if (!placed || surfacePos != end) surface.MoveTo(end.x, end.y);
     }
 }
 
-void turnAbout(GeometryState& s, DrawingSurface& surface, TurnAxis axis, bool draw)
+// One drawn turn: blank surface, white pen, the body turned by TurnAngle and drawn.
+template <typename Axis>
+void turn(GeometryState& s, DrawingSurface& surface)
+{
+    BlankSurface(surface);
+    surface.setPenColour(kWhite);
+    const double angle = turnAngle(s);
+    if (s.StepCount < 1) return;
+    s.PenPlaced = true;
+    const double C = std::cos(angle);
+    const double S = std::sin(angle);
+    turnAndDraw(s, surface, [C, S](double& x, double& y, double& z) { Axis::turn(x, y, z, C, S); });
+}
+
+// A step: two turns, TurnAngle advanced by delta after each. The first picture is replaced
+// by the second before it can be seen, so it is not drawn: both rotations are applied to
+// each vertex in one pass over the tables, which leaves every value exactly as two passes
+// would, and the surface gets the drawing state the first turn would have left (its pen
+// decides the colour of the blank surface's border).
+template <typename Axis>
+void step(GeometryState& s, DrawingSurface& surface, double delta)
+{
+    surface.setBrushColour(kBlack);
+    surface.setPenColour(kWhite);
+    const double first = turnAngle(s);
+    s.TurnAngle += delta;
+    if (s.StepCount >= 1 && s.BodyPointCount >= 1) surface.setPenColour(columnColour(s, s.BodyPointCount - 1));
+    BlankSurface(surface);
+    surface.setPenColour(kWhite);
+    const double second = turnAngle(s);
+    if (s.StepCount >= 1) {
+        s.PenPlaced = true;
+        const double C1 = std::cos(first), S1 = std::sin(first);
+        const double C2 = std::cos(second), S2 = std::sin(second);
+        turnAndDraw(s, surface, [=](double& x, double& y, double& z) {
+            Axis::turn(x, y, z, C1, S1);
+            Axis::turn(x, y, z, C2, S2);
+        });
+    }
+    s.TurnAngle += delta;
+}
+
+void step(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta)
 {
     switch (axis) {
-    case TurnAxis::X: turn<AboutX>(s, surface, draw); break;
-    case TurnAxis::Y: turn<AboutY>(s, surface, draw); break;
-    case TurnAxis::Z: turn<AboutZ>(s, surface, draw); break;
+    case TurnAxis::X: step<AboutX>(s, surface, delta); break;
+    case TurnAxis::Y: step<AboutY>(s, surface, delta); break;
+    case TurnAxis::Z: step<AboutZ>(s, surface, delta); break;
     }
-}
-
-// Two turns with TurnAngle advanced by delta after each; only the second can be seen.
-void step(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta, bool drawLast)
-{
-    turnAbout(s, surface, axis, false);
-    s.TurnAngle += delta;
-    turnAbout(s, surface, axis, drawLast);
-    s.TurnAngle += delta;
 }
 
 void showInteger(ReadoutSink& out, Readout readout, long long value)
@@ -117,17 +189,17 @@ void showInteger(ReadoutSink& out, Readout readout, long long value)
 
 } // namespace
 
-void TurnX(GeometryState& s, DrawingSurface& surface) { turn<AboutX>(s, surface, true); }
-void TurnY(GeometryState& s, DrawingSurface& surface) { turn<AboutY>(s, surface, true); }
-void TurnZ(GeometryState& s, DrawingSurface& surface) { turn<AboutZ>(s, surface, true); }
+void TurnX(GeometryState& s, DrawingSurface& surface) { turn<AboutX>(s, surface); }
+void TurnY(GeometryState& s, DrawingSurface& surface) { turn<AboutY>(s, surface); }
+void TurnZ(GeometryState& s, DrawingSurface& surface) { turn<AboutZ>(s, surface); }
 
 void ScrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta,
                 int position)
 {
     if (position > s.LastScrollPos) {
-        step(s, surface, axis, delta, true);
+        step(s, surface, axis, delta);
     } else if (position < s.LastScrollPos) {
-        step(s, surface, axis, -delta, true);
+        step(s, surface, axis, -delta);
     }
     s.LastScrollPos = position;
 }
@@ -160,7 +232,7 @@ void MouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink
     if (Y < LY && nearColumn) steps[count++] = {TurnAxis::X, -kScrollStepXY}; // up
     if (X > LX && nearRow) steps[count++] = {TurnAxis::Y, -kScrollStepXY};    // right
     if (X < LX && nearRow) steps[count++] = {TurnAxis::Y, kScrollStepXY};     // left
-    for (int i = 0; i < count; ++i) step(s, surface, steps[i].axis, steps[i].delta, i == count - 1);
+    for (int i = 0; i < count; ++i) step(s, surface, steps[i].axis, steps[i].delta);
 
     s.LastMouseX = X;
     s.LastMouseY = Y;

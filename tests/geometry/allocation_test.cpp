@@ -1,6 +1,7 @@
 #include "geometry/profile.h"
 #include "geometry/sweep.h"
 #include "geometry/view_turn.h"
+#include "null_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -25,25 +26,6 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
-
-class NullSurface : public zl::DrawingSurface {
-public:
-    void Rectangle(int, int, int, int) override {}
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void TextOut(int, int, std::string_view) override {}
-    void setPenColour(zl::Colour) override {}
-    void setBrushColour(zl::Colour) override {}
-    void setFontColour(zl::Colour) override {}
-    [[nodiscard]] int width() const override { return 900; }
-    [[nodiscard]] int height() const override { return 601; }
-};
-
-class NullSink : public zl::ReadoutSink {
-public:
-    void Show(zl::Readout, std::string_view) override {}
-};
 
 TEST(Geometry, OperationsAllocateNothing)
 {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <set>
 #include <vector>
 
 using zl::Readout;
@@ -112,14 +114,62 @@ TEST(TurnStep, DepthSignReversesOnEachSingleTurn)
 
 TEST(Turn, BlanksAndRedrawsTheWholeBody)
 {
-    BodyFixture f;
+    Fixture f;
+    for (int i = 0; i < 5; ++i) {
+        zl::ChooseGridColour(f.s, 9 + i); // a colour per point: every segment is drawn
+        f.click(460 + 20 * i, 100 + 60 * i);
+    }
+    zl::RevolveOZ(f.s, f.surface, f.out);
+    f.surface.ops.clear();
     zl::TurnY(f.s, f.surface);
     ASSERT_GE(f.surface.ops.size(), 3u);
     EXPECT_EQ(f.surface.ops[0], "Brush(000000)");
     EXPECT_EQ(f.surface.ops[1], "Rectangle(0,0,900,601)");
     EXPECT_EQ(f.surface.ops[2], "Pen(FFFFFF)");
     EXPECT_EQ(f.surface.count("MoveTo"), 63);
-    EXPECT_EQ(f.surface.count("LineTo"), 63 * 5);
+    EXPECT_EQ(f.surface.count("LineTo"), 63 * 4); // a row of five points has four segments
+    EXPECT_EQ(f.surface.pen, zl::GridColour(13));
+}
+
+// The segments a recorded drawing drew, as pairs of pixels.
+std::set<std::pair<zl::Pixel, zl::Pixel>> drawnSegments(const std::vector<std::string>& ops)
+{
+    std::set<std::pair<zl::Pixel, zl::Pixel>> segments;
+    zl::Pixel pos{0, 0};
+    for (const auto& op : ops) {
+        zl::Pixel to{};
+        if (std::sscanf(op.c_str(), "MoveTo(%d,%d)", &to.x, &to.y) == 2) {
+            pos = to;
+        } else if (std::sscanf(op.c_str(), "LineTo(%d,%d)", &to.x, &to.y) == 2) {
+            if (to != pos) segments.insert({pos, to});
+            pos = to;
+        }
+    }
+    return segments;
+}
+
+// A body of one colour is the union of its segments; a segment that lies on the same
+// pixels as in the row before may be left out, but none may be missing from the picture.
+TEST(Turn, OneColourBodyDrawsEverySegmentItHas)
+{
+    BodyFixture f;
+    f.s.StepAngle = 0.002; // dense: most segments repeat from row to row
+    zl::RevolveOZ(f.s, f.surface, f.out);
+    f.surface.ops.clear();
+    zl::ScrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 1);
+
+    std::set<std::pair<zl::Pixel, zl::Pixel>> expected;
+    for (int r = 1; r <= f.s.StepCount; ++r) {
+        for (int c = 2; c <= f.s.BodyPointCount; ++c) {
+            const zl::Pixel a = zl::project(900, 601, f.s.BodyX.at(r, c - 1), f.s.BodyY.at(r, c - 1));
+            const zl::Pixel b = zl::project(900, 601, f.s.BodyX.at(r, c), f.s.BodyY.at(r, c));
+            if (a != b) expected.insert({a, b});
+        }
+    }
+    EXPECT_EQ(drawnSegments(f.surface.ops), expected);
+    EXPECT_LT(f.surface.count("LineTo"), f.s.StepCount * 4 / 2); // and most were left out
+    // The pen ends at the last vertex, as if every one had been drawn.
+    EXPECT_EQ(f.surface.pos, zl::project(900, 601, f.s.BodyX.at(f.s.StepCount, 5), f.s.BodyY.at(f.s.StepCount, 5)));
 }
 
 TEST(Turn, WithoutABodyOnlyBlanks)
@@ -195,8 +245,9 @@ TEST(ScrollStep, IgnoresBodyReadyAndRunsBelowMinusFullTurn)
     f.surface.ops.clear();
     zl::ScrollStep(f.s, f.surface, TurnAxis::Y, 0.05, -70);
     EXPECT_NEAR(f.s.TurnAngle, -7.0, 1e-9);
-    // The extra column of the new point is drawn with the rows.
-    EXPECT_EQ(f.surface.count("LineTo"), 63 * 6);
+    // The extra column of the new point still holds 0.0: every row runs on to the centre.
+    EXPECT_GT(f.surface.count("LineTo(450,300)"), 0);
+    EXPECT_EQ(f.s.BodyPointCount, 6);
 }
 
 TEST(ScrollStep, TurnSetsTheAngleBackPastAFullTurn)
@@ -226,7 +277,7 @@ TEST_P(MouseRules, TurnByDirectionInsideStrictCorridors)
     const Snapshot before = snapshot(f.s);
     zl::MouseMoveOverSurface(f.s, f.surface, f.out, c.x, c.y);
     EXPECT_NEAR(f.s.TurnAngle, c.turnAngle, 1e-15);
-    EXPECT_EQ(f.surface.count("Rectangle"), c.turns > 0 ? 1 : 0); // only the last is drawn
+    EXPECT_EQ(f.surface.count("Rectangle"), c.turns); // each step draws its second turn
     if (c.turns == 0) {
         EXPECT_EQ(maxDifference(before, snapshot(f.s)), 0.0);
     }

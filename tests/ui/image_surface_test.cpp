@@ -1,6 +1,7 @@
 #include "geometry/profile.h"
 #include "geometry/sweep.h"
 #include "geometry/view_turn.h"
+#include "tests/geometry/null_surface.h"
 #include "ui/image_surface.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,6 @@
 #include <memory>
 
 namespace {
-
-class NullSink : public zl::ReadoutSink {
-public:
-    void Show(zl::Readout, std::string_view) override {}
-};
 
 zl::Colour colourAt(const zl::ImageSurface& surface, int x, int y)
 {
