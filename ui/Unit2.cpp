@@ -88,11 +88,7 @@ TForm2::TForm2(QWidget* parent)
 
     // A language file that cannot be read stops the creation steps where it failed; the
     // window is created all the same.
-    try {
-        FormCreate();
-    } catch (const std::exception& e) {
-        zl::showErrorBox(QString::fromUtf8(e.what()));
-    }
+    zl::reportErrors([this] { FormCreate(); });
 }
 
 TForm2::~TForm2()
@@ -236,35 +232,41 @@ void TForm2::N2Click() { close(); }
 // from code raise no click.
 void TForm2::N6Click()
 {
-    m_ui->N7->setChecked(false);
-    m_ui->N8->setChecked(false);
-    m_ui->N6->setChecked(true);
-    LoadLanguage("Rus");
-    m_ui->xpCheckBox1->setChecked(false);
-    m_ui->xpCheckBox3->setChecked(false);
-    m_ui->xpCheckBox2->setChecked(true);
+    zl::reportErrors([this] {
+        m_ui->N7->setChecked(false);
+        m_ui->N8->setChecked(false);
+        m_ui->N6->setChecked(true);
+        LoadLanguage("Rus");
+        m_ui->xpCheckBox1->setChecked(false);
+        m_ui->xpCheckBox3->setChecked(false);
+        m_ui->xpCheckBox2->setChecked(true);
+    });
 }
 
 void TForm2::N7Click()
 {
-    m_ui->N6->setChecked(false);
-    m_ui->N8->setChecked(false);
-    m_ui->N7->setChecked(true);
-    LoadLanguage("Ukr");
-    m_ui->xpCheckBox1->setChecked(true);
-    m_ui->xpCheckBox3->setChecked(false);
-    m_ui->xpCheckBox2->setChecked(false);
+    zl::reportErrors([this] {
+        m_ui->N6->setChecked(false);
+        m_ui->N8->setChecked(false);
+        m_ui->N7->setChecked(true);
+        LoadLanguage("Ukr");
+        m_ui->xpCheckBox1->setChecked(true);
+        m_ui->xpCheckBox3->setChecked(false);
+        m_ui->xpCheckBox2->setChecked(false);
+    });
 }
 
 void TForm2::N8Click()
 {
-    m_ui->N7->setChecked(false);
-    m_ui->N6->setChecked(false);
-    m_ui->N8->setChecked(true);
-    LoadLanguage("Eng");
-    m_ui->xpCheckBox1->setChecked(false);
-    m_ui->xpCheckBox2->setChecked(false);
-    m_ui->xpCheckBox3->setChecked(true);
+    zl::reportErrors([this] {
+        m_ui->N7->setChecked(false);
+        m_ui->N6->setChecked(false);
+        m_ui->N8->setChecked(true);
+        LoadLanguage("Eng");
+        m_ui->xpCheckBox1->setChecked(false);
+        m_ui->xpCheckBox2->setChecked(false);
+        m_ui->xpCheckBox3->setChecked(true);
+    });
 }
 
 // The box has already toggled its own mark when its click arrives.
@@ -301,9 +303,20 @@ void TForm2::N16Click() { showTestWindow(1); }
 void TForm2::N21Click() { showTestWindow(2); }
 void TForm2::N31Click() { showTestWindow(3); }
 
-void TForm2::N19Click() { zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]); }
-void TForm2::N18Click() { zl::showTextbookPage(zl::kTextbookPages[zl::kConePage]); }
-void TForm2::N20Click() { zl::showTextbookPage(zl::kTextbookPages[zl::kSpherePage]); }
+void TForm2::N19Click()
+{
+    zl::reportErrors([] { zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]); });
+}
+
+void TForm2::N18Click()
+{
+    zl::reportErrors([] { zl::showTextbookPage(zl::kTextbookPages[zl::kConePage]); });
+}
+
+void TForm2::N20Click()
+{
+    zl::reportErrors([] { zl::showTextbookPage(zl::kTextbookPages[zl::kSpherePage]); });
+}
 
 void TForm2::N9Click()
 {

@@ -1,6 +1,7 @@
 #include "ui/Unit4.h"
 
 #include "ui/forms.h"
+#include "ui/message_box.h"
 #include "ui/window_placement.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/test_view_adapter.h"
@@ -77,7 +78,9 @@ void TForm4::showEvent(QShowEvent* event)
     // A spontaneous show event is the system restoring a window that never went hidden.
     if (event->spontaneous()) return;
     zl::centreOnScreen(this);
-    FormShow();
+    // A test file that cannot be read stops the showing steps; the window stays open with
+    // nothing loaded.
+    zl::reportErrors([this] { FormShow(); });
 }
 
 void TForm4::closeEvent(QCloseEvent* event)

@@ -187,6 +187,19 @@ TEST_F(MainWindow, ScrollBarTurnsTheBodyOnEachNewPosition)
     EXPECT_NEAR(form->geometry().TurnAngle, 0.1, 1e-12);
 }
 
+TEST_F(MainWindow, ClickOnAScrollArrowMakesOneStep)
+{
+    create();
+    for (int i = 0; i < 4; ++i) click(500 + 10 * i, 100 + 50 * i);
+    QTest::mouseClick(find<XpButton>("xpButton4"), Qt::LeftButton);
+    auto* bar = find<QScrollBar>("ScrollBar3");
+    // The arrow at the right end of the bar, pressed and released with the mouse.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() - 2, bar->height() / 2));
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(form->geometry().LastScrollPos, 1);
+    EXPECT_NEAR(form->geometry().TurnAngle, 0.02, 1e-12);
+}
+
 TEST_F(MainWindow, MouseMovementShowsTheCursorAndTurnsAReadyBody)
 {
     create();

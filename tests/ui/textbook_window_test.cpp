@@ -1,6 +1,7 @@
 #include "ui/Unit6.h"
 #include "ui/forms.h"
 #include "ui/jpeg_decoder.h"
+#include "ui/message_box.h"
 #include "ui/textbook.h"
 
 #include <QAction>
@@ -250,11 +251,11 @@ TEST_F(TextbookWindow, UndecodableFileReachesTheErrorBoxAndKeepsThePicture)
     const QImage before = shownPicture();
     putBytes("cil.jpg", "not a jpeg");
 
-    // As from the menu: the command runs inside an event, so the application object
-    // catches what escapes it.
+    // As from the menu: the command runs inside an event and reports what escapes it.
     QAction command;
-    QObject::connect(&command, &QAction::triggered,
-                     [] { zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]); });
+    QObject::connect(&command, &QAction::triggered, [] {
+        zl::reportErrors([] { zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]); });
+    });
     PageBoxCloser closer;
     QMetaObject::invokeMethod(&command, &QAction::trigger, Qt::QueuedConnection);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.shown.empty(); }));

@@ -1,0 +1,37 @@
+#include "common/error.h"
+#include "window_test_support.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Fails on every event of its own kind, as a handler whose file cannot be read does.
+class FailingReceiver : public QObject {
+public:
+    int handled = 0;
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        ++handled;
+        throw zl::Error("Cannot read file \"1.murv\": Input/output error");
+    }
+};
+
+TEST(Application, ErrorEscapingAnEventReachesTheErrorBoxAndTheProgramGoesOn)
+{
+    BoxCloser boxes;
+    FailingReceiver receiver;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{2});
+    EXPECT_EQ(receiver.handled, 2);
+    EXPECT_EQ(boxes.seen[0].title, "Зорелад");
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.seen[0].text, "Cannot read file \"1.murv\": Input/output error.");
+}
+
+} // namespace

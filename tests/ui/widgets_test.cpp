@@ -1,0 +1,82 @@
+#include "ui/widgets/color_grid.h"
+#include "ui/widgets/gauge.h"
+#include "ui/widgets/xp_button.h"
+#include "ui/widgets/xp_check_box.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Gauge, ClampsIntoItsRange)
+{
+    Gauge gauge;
+    struct Case { int given; int shown; };
+    const Case cases[] = {{5, 5}, {100, 100}, {105, 100}, {1000, 100}, {-7, 0}, {55, 55}};
+    for (const auto& c : cases) {
+        gauge.setProgress(c.given);
+        EXPECT_EQ(gauge.progress(), c.shown) << c.given;
+        EXPECT_EQ(gauge.percentDone(), c.shown) << c.given;
+        EXPECT_EQ(gauge.property("value").toInt(), c.shown);
+    }
+}
+
+TEST(ColorGrid, ReportsOnlyWhenASelectionMoves)
+{
+    ColorGrid grid;
+    grid.resize(96, 88);
+    grid.show();
+    QSignalSpy changed(&grid, &ColorGrid::changed);
+    const auto click = [&](int cell, Qt::MouseButton button) {
+        QTest::mouseClick(&grid, button, Qt::NoModifier, grid.cellRect(cell).center());
+    };
+
+    click(0, Qt::LeftButton); // the foreground selection is already there
+    EXPECT_EQ(changed.count(), 0);
+    click(9, Qt::LeftButton);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(grid.foregroundIndex(), 9);
+    click(9, Qt::LeftButton);
+    EXPECT_EQ(changed.count(), 1);
+
+    click(4, Qt::RightButton);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(grid.backgroundIndex(), 4);
+    EXPECT_EQ(grid.foregroundIndex(), 9);
+    click(4, Qt::RightButton);
+    click(6, Qt::MiddleButton);
+    EXPECT_EQ(changed.count(), 2);
+
+    // Cells run row by row: cell 15 is the bottom-right one.
+    EXPECT_EQ(grid.cellAt(QPoint(90, 80)), 15);
+    EXPECT_EQ(grid.cellAt(QPoint(2, 2)), 0);
+}
+
+TEST(XpButton, CaptionColourCanBeSetAndReadBack)
+{
+    XpButton button;
+    button.setText("Вірно");
+    button.setCaptionColour(QColor(0, 255, 0));
+    EXPECT_EQ(button.captionColour(), QColor(0, 255, 0));
+    EXPECT_EQ(button.text(), "Вірно");
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(XpCheckBox, ClickTogglesThenReportsButCodeDoesNot)
+{
+    XpCheckBox box;
+    box.show();
+    QSignalSpy clicked(&box, &QCheckBox::clicked);
+    box.setChecked(true); // from code: no click
+    EXPECT_EQ(clicked.count(), 0);
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box.height() / 2));
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_FALSE(box.isChecked());
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(clicked.count(), 2);
+    EXPECT_TRUE(box.isChecked());
+}
+
+} // namespace
