@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 
 namespace zl {
@@ -41,29 +40,6 @@ inline void stepLine(int x, int y, int dx, int dy, int sx, int sy, Plot plot)
         }
     }
 }
-
-// Lines shorter than this along their major axis are drawn from a table.
-constexpr int kShortLine = 16;
-
-// minorSteps[major][minor][i]: how many minor steps Bresenham's line has taken at its i-th
-// pixel, for a line of `major` steps along its major axis and `minor` along the other.
-struct ShortLineSteps {
-    std::uint8_t minorSteps[kShortLine][kShortLine][kShortLine] = {};
-
-    ShortLineSteps()
-    {
-        for (int major = 1; major < kShortLine; ++major) {
-            for (int minor = 0; minor <= major; ++minor) {
-                int k = 0;
-                stepLine(0, 0, major, minor, 1, 1, [&](int, int y) {
-                    minorSteps[major][minor][k++] = static_cast<std::uint8_t>(y);
-                });
-            }
-        }
-    }
-};
-
-const ShortLineSteps kShortLineSteps;
 
 } // namespace
 
@@ -140,24 +116,17 @@ void ImageSurface::drawLine(int x0, int y0, int x1, int y1)
         const qsizetype majorStep = xMajor ? sx : sy * stride;
         const qsizetype minorStep = xMajor ? sy * stride : sx;
         QRgb* const start = bits + static_cast<qsizetype>(y0) * stride + x0;
-        if (major < kShortLine) {
-            // A body is made of short segments: their minor steps come from a table made by
-            // the same stepping, so each pixel is found without waiting for the previous.
-            const std::uint8_t* steps = kShortLineSteps.minorSteps[major][minor];
-            for (int i = 0; i < major; ++i) start[i * majorStep + steps[i] * minorStep] = pen;
-        } else {
-            // Walk a pointer along the major axis and take the minor step without a branch,
-            // since its pattern depends on the slope and defeats prediction.
-            QRgb* p = start;
-            int err = major / 2;
-            for (int i = 0; i < major; ++i) {
-                *p = pen;
-                p += majorStep;
-                err -= minor;
-                const int carry = err >> 31; // all ones when err < 0
-                p += minorStep & carry;
-                err += major & carry;
-            }
+        // Walk a pointer along the major axis and take the minor step without a branch,
+        // since its pattern depends on the slope and defeats prediction.
+        QRgb* p = start;
+        int err = major / 2;
+        for (int i = 0; i < major; ++i) {
+            *p = pen;
+            p += majorStep;
+            err -= minor;
+            const int carry = err >> 31; // all ones when err < 0
+            p += minorStep & carry;
+            err += major & carry;
         }
     } else {
         stepLine(x0, y0, dx, dy, sx, sy, [=](int x, int y) {
