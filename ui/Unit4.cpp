@@ -2,10 +2,10 @@
 
 #include "ui/forms.h"
 #include "ui/message_box.h"
-#include "ui/window_placement.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/test_view_adapter.h"
 #include "ui/widgets/xp_button.h"
+#include "ui/window_placement.h"
 
 #include "quiz/test_window_logic.h"
 
