@@ -56,9 +56,9 @@ Colour columnColour(const GeometryState& s, int c) { return s.Profile[static_cas
 //
 // In a body of one colour the picture is the union of its segments, whatever their order,
 // so a segment whose ends lie on the same pixels as in the row before adds nothing: it is
-// only moved over. Dense bodies repeat most segments from row to row. Each row is turned
-// and projected in one pass and drawn in a second, so that the pass over the tables runs
-// without waiting on the unpredictable choice of which segments to draw.
+// only moved over. Dense bodies repeat most segments from row to row. Each row is turned,
+// then projected, then drawn, each in a loop of its own: the first two run without
+// waiting on the unpredictable choice of which segments to draw.
 template <typename Rotate>
 void turnAndDraw(GeometryState& s, DrawingSurface& surface, Rotate rotate)
 {
@@ -222,17 +222,10 @@ void MouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink
     const int LY = s.LastMouseY;
     const bool nearColumn = LX - 5 < X && X < LX + 5;
     const bool nearRow = LY - 5 < Y && Y < LY + 5;
-    struct Step {
-        TurnAxis axis;
-        double delta;
-    };
-    Step steps[2];
-    int count = 0;
-    if (Y > LY && nearColumn) steps[count++] = {TurnAxis::X, kScrollStepXY};  // down
-    if (Y < LY && nearColumn) steps[count++] = {TurnAxis::X, -kScrollStepXY}; // up
-    if (X > LX && nearRow) steps[count++] = {TurnAxis::Y, -kScrollStepXY};    // right
-    if (X < LX && nearRow) steps[count++] = {TurnAxis::Y, kScrollStepXY};     // left
-    for (int i = 0; i < count; ++i) step(s, surface, steps[i].axis, steps[i].delta);
+    if (Y > LY && nearColumn) step(s, surface, TurnAxis::X, kScrollStepXY);  // down
+    if (Y < LY && nearColumn) step(s, surface, TurnAxis::X, -kScrollStepXY); // up
+    if (X > LX && nearRow) step(s, surface, TurnAxis::Y, -kScrollStepXY);    // right
+    if (X < LX && nearRow) step(s, surface, TurnAxis::Y, kScrollStepXY);     // left
 
     s.LastMouseX = X;
     s.LastMouseY = Y;
