@@ -8,8 +8,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
-#include <QStyle>
 #include <QUrl>
 
 #include <algorithm>

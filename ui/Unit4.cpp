@@ -13,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QPixmap>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTextOption>
 

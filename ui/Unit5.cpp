@@ -7,7 +7,6 @@
 #include "ui_Unit5.h"
 
 #include <QFontMetrics>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace {

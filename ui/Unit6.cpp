@@ -6,8 +6,6 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 

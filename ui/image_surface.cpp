@@ -110,24 +110,7 @@ void ImageSurface::drawLine(int x0, int y0, int x1, int y1)
     const QRgb pen = m_pen;
 
     if (inside) {
-        const bool xMajor = dx >= dy;
-        const int major = xMajor ? dx : dy;
-        const int minor = xMajor ? dy : dx;
-        const qsizetype majorStep = xMajor ? sx : sy * stride;
-        const qsizetype minorStep = xMajor ? sy * stride : sx;
-        QRgb* const start = bits + static_cast<qsizetype>(y0) * stride + x0;
-        // Walk a pointer along the major axis and take the minor step without a branch,
-        // since its pattern depends on the slope and defeats prediction.
-        QRgb* p = start;
-        int err = major / 2;
-        for (int i = 0; i < major; ++i) {
-            *p = pen;
-            p += majorStep;
-            err -= minor;
-            const int carry = err >> 31; // all ones when err < 0
-            p += minorStep & carry;
-            err += major & carry;
-        }
+        stepLine(x0, y0, dx, dy, sx, sy, [=](int x, int y) { bits[y * stride + x] = pen; });
     } else {
         stepLine(x0, y0, dx, dy, sx, sy, [=](int x, int y) {
             if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) bits[y * stride + x] = pen;

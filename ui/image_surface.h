@@ -16,6 +16,9 @@ public:
     static constexpr int kHeight = 601;
 
     ImageSurface();
+    // Lines are written through a pointer into this surface's own image: no copies.
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void MoveTo(int x, int y) override;

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <memory>
+#include "ui/forms.h"
 
-class QApplication;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
+#include <memory>
 
 namespace zl {
 
