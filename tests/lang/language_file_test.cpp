@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,7 +42,9 @@ std::string section(const std::string& header, const std::string& tag)
 
 class LanguageFile : public testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / "zl_lang_test";
+    // ctest runs tests side by side, each in a process of its own: a directory per
+    // process keeps one test's clean-up from deleting another's file.
+    fs::path dir = fs::temp_directory_path() / ("zl_lang_" + std::to_string(::getpid()));
     fs::path file = dir / "language.mod";
     zl::LanguageState state;
     RecordingTarget target;
