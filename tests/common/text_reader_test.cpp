@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 std::filesystem::path writeTemp(const std::string& name, const std::string& bytes)
 {
-    auto path = std::filesystem::temp_directory_path() / ("zl_reader_" + name);
+    auto path = std::filesystem::temp_directory_path() / ("zl_reader_" + std::to_string(::getpid()) + "_" + name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
