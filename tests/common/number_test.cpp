@@ -27,7 +27,13 @@ double pressMinus(double start, int times)
     return start;
 }
 
-struct FormatCase { const char* name; double value; const char* separator; const char* expected; };
+struct FormatCase {
+    const char* name;
+    double value;
+    const char* separator;
+    const char* expected;
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+};
 
 class GeneralFormat : public testing::TestWithParam<FormatCase> {};
 

@@ -23,6 +23,7 @@ struct ReaderCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> lines; // what successive reads return until the end
+    friend void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineReading : public testing::TestWithParam<ReaderCase> {};

@@ -46,7 +46,12 @@ TEST(ResetSurface, DrawsGridAxesAndLabelsInOrder)
     EXPECT_EQ(f.s.DrawColour, zl::kWhite);
 }
 
-struct ShapeNameCase { const char* name; int clicks; const char* expected; };
+struct ShapeNameCase {
+    const char* name;
+    int clicks;
+    const char* expected;
+    friend void PrintTo(const ShapeNameCase& c, std::ostream* os) { *os << c.name; }
+};
 
 class ShapeName : public testing::TestWithParam<ShapeNameCase> {};
 

@@ -17,6 +17,7 @@ struct RowCase {
     double stepAngle;
     int rows;
     const char* label9;
+    friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SweepRows : public testing::TestWithParam<RowCase> {};
@@ -111,7 +112,11 @@ TEST(Sweep, DrawsEachRowAsAPolylineInThePointColours)
     EXPECT_TRUE(f.s.PenPlaced);
 }
 
-struct GuardCase { const char* name; double stepAngle; };
+struct GuardCase {
+    const char* name;
+    double stepAngle;
+    friend void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
+};
 
 class SweepGuard : public testing::TestWithParam<GuardCase> {};
 

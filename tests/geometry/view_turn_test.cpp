@@ -49,7 +49,12 @@ struct BodyFixture : Fixture {
     }
 };
 
-struct IdentityCase { const char* name; TurnAxis axis; double startAngle; };
+struct IdentityCase {
+    const char* name;
+    TurnAxis axis;
+    double startAngle;
+    friend void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.name; }
+};
 
 class TurnStepIdentity : public testing::TestWithParam<IdentityCase> {};
 
@@ -264,6 +269,7 @@ struct MouseCase {
     int lx, ly, x, y;
     double turnAngle; // after the movement, from 0
     int turns;        // 0, 1 or 2 steps
+    friend void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MouseRules : public testing::TestWithParam<MouseCase> {};

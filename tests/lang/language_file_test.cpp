@@ -81,7 +81,13 @@ TEST_F(LanguageFile, DecodesWindows1251)
     EXPECT_EQ(target.rows[2], ""); // the file ends: the rest read as empty texts
 }
 
-struct HeaderCase { const char* name; std::string file; const char* code; const char* row1; };
+struct HeaderCase {
+    const char* name;
+    std::string file;
+    const char* code;
+    const char* row1;
+    friend void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+};
 
 class Headers : public LanguageFile, public testing::WithParamInterface<HeaderCase> {};
 
