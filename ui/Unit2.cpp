@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QLocale>
 
+#include <array>
 #include <exception>
 
 TForm2::TForm2(QWidget* parent)
@@ -228,68 +229,48 @@ void TForm2::ScrollBar3Scroll(int position)
 
 void TForm2::N2Click() { close(); }
 
+namespace {
+
+// The three languages in the order of the check boxes 1, 2, 3.
+constexpr const char* kLanguageCodes[] = {"Ukr", "Rus", "Eng"};
+
+} // namespace
+
 // A language command: the menu marks, then the texts, then the check-box marks. Marks set
 // from code raise no click.
-void TForm2::N6Click()
+void TForm2::chooseLanguage(int language)
 {
-    zl::reportErrors([this] {
-        m_ui->N7->setChecked(false);
-        m_ui->N8->setChecked(false);
-        m_ui->N6->setChecked(true);
-        LoadLanguage("Rus");
-        m_ui->xpCheckBox1->setChecked(false);
-        m_ui->xpCheckBox3->setChecked(false);
-        m_ui->xpCheckBox2->setChecked(true);
+    const std::array<QAction*, 3> items{m_ui->N7, m_ui->N6, m_ui->N8};
+    const std::array<QAbstractButton*, 3> boxes = checkBoxes();
+    zl::reportErrors([&] {
+        for (int i = 0; i < 3; ++i) items[i]->setChecked(i == language);
+        LoadLanguage(kLanguageCodes[language]);
+        for (int i = 0; i < 3; ++i) boxes[i]->setChecked(i == language);
     });
 }
 
-void TForm2::N7Click()
+// The box has already toggled its own mark when its click arrives; the other two lose
+// theirs before the command, so a command stopped by an error leaves one mark.
+void TForm2::checkBoxClicked(int language)
 {
-    zl::reportErrors([this] {
-        m_ui->N6->setChecked(false);
-        m_ui->N8->setChecked(false);
-        m_ui->N7->setChecked(true);
-        LoadLanguage("Ukr");
-        m_ui->xpCheckBox1->setChecked(true);
-        m_ui->xpCheckBox3->setChecked(false);
-        m_ui->xpCheckBox2->setChecked(false);
-    });
+    const std::array<QAbstractButton*, 3> boxes = checkBoxes();
+    for (int i = 0; i < 3; ++i) {
+        if (i != language) boxes[i]->setChecked(false);
+    }
+    chooseLanguage(language);
 }
 
-void TForm2::N8Click()
+std::array<QAbstractButton*, 3> TForm2::checkBoxes() const
 {
-    zl::reportErrors([this] {
-        m_ui->N7->setChecked(false);
-        m_ui->N6->setChecked(false);
-        m_ui->N8->setChecked(true);
-        LoadLanguage("Eng");
-        m_ui->xpCheckBox1->setChecked(false);
-        m_ui->xpCheckBox2->setChecked(false);
-        m_ui->xpCheckBox3->setChecked(true);
-    });
+    return {m_ui->xpCheckBox1, m_ui->xpCheckBox2, m_ui->xpCheckBox3};
 }
 
-// The box has already toggled its own mark when its click arrives.
-void TForm2::xpCheckBox1Click()
-{
-    m_ui->xpCheckBox2->setChecked(false);
-    m_ui->xpCheckBox3->setChecked(false);
-    N7Click();
-}
-
-void TForm2::xpCheckBox2Click()
-{
-    m_ui->xpCheckBox1->setChecked(false);
-    m_ui->xpCheckBox3->setChecked(false);
-    N6Click();
-}
-
-void TForm2::xpCheckBox3Click()
-{
-    m_ui->xpCheckBox1->setChecked(false);
-    m_ui->xpCheckBox2->setChecked(false);
-    N8Click();
-}
+void TForm2::N7Click() { chooseLanguage(0); }
+void TForm2::N6Click() { chooseLanguage(1); }
+void TForm2::N8Click() { chooseLanguage(2); }
+void TForm2::xpCheckBox1Click() { checkBoxClicked(0); }
+void TForm2::xpCheckBox2Click() { checkBoxClicked(1); }
+void TForm2::xpCheckBox3Click() { checkBoxClicked(2); }
 
 // The test under way is not disturbed: a visible test window stays as it is, and the new
 // number is read at its next showing.

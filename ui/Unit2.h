@@ -5,8 +5,10 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
+class QAbstractButton;
 class QEventLoop;
 
 namespace Ui {
@@ -74,6 +76,10 @@ private slots:
 
 private:
     void LoadLanguage(const char* LanguageCode);
+    // 0 Ukrainian, 1 Russian, 2 English: the order of the check boxes.
+    void chooseLanguage(int language);
+    void checkBoxClicked(int language);
+    [[nodiscard]] std::array<QAbstractButton*, 3> checkBoxes() const;
     void showTestWindow(int testNumber);
     void refreshSurface();
     [[nodiscard]] std::string decimalSeparator() const;
