@@ -23,7 +23,7 @@
 #include <QLocale>
 
 #include <array>
-#include <exception>
+#include <optional>
 
 TForm2::TForm2(QWidget* parent)
     : QMainWindow(parent),

@@ -142,7 +142,7 @@ void ImageSurface::Ellipse(int x1, int y1, int x2, int y2)
 
 void ImageSurface::TextOut(int x, int y, std::string_view text)
 {
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = QString::fromUtf8(text);
     const QFontMetrics metrics(m_font);
     const int w = metrics.horizontalAdvance(s);
     QPainter painter(&m_image);

@@ -5,7 +5,7 @@
 
 void MainCaptions::applyRow(int row, std::string_view text)
 {
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = QString::fromUtf8(text);
     // Rows 1..25 of a section; row 21 is the message prefix and never reaches here.
     QAction* action = nullptr;
     QAbstractButton* button = nullptr;
@@ -47,5 +47,5 @@ void MainCaptions::applyRow(int row, std::string_view text)
 
 void MainCaptions::showMessage(std::string_view text)
 {
-    zl::showMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    zl::showMessage(QString::fromUtf8(text));
 }

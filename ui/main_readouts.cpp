@@ -4,7 +4,7 @@
 
 void MainReadouts::Show(zl::Readout readout, std::string_view text)
 {
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = QString::fromUtf8(text);
     QLabel* label = nullptr;
     switch (readout) {
     case zl::Readout::Edit3: m_ui.Edit3->setText(s); return;

@@ -19,15 +19,10 @@
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The read-outs are labels that fit themselves to their text.
 void setLabelText(QLabel& label, std::string_view text)
 {
-    label.setText(fromUtf8(text));
+    label.setText(QString::fromUtf8(text));
     label.adjustSize();
 }
 
@@ -89,7 +84,7 @@ int TestViewAdapter::answerNumber(const QObject* button) const
 void TestViewAdapter::setQuestionText(std::string_view text)
 {
     QPlainTextEdit& memo = *m_form.Memo1;
-    const QString question = fromUtf8(text);
+    const QString question = QString::fromUtf8(text);
     const int margin = static_cast<int>(std::ceil(memo.document()->documentMargin()));
     const QRect room = memo.contentsRect().adjusted(margin, margin, -margin, -margin);
     memo.setFont(narrowedToFit(m_questionFont, [&](const QFont& font) {
@@ -100,7 +95,7 @@ void TestViewAdapter::setQuestionText(std::string_view text)
 
 void TestViewAdapter::setTopicText(std::string_view text)
 {
-    m_form.Memo2->setPlainText(fromUtf8(text));
+    m_form.Memo2->setPlainText(QString::fromUtf8(text));
 }
 
 std::string TestViewAdapter::answerCaption(int button) const
@@ -111,7 +106,7 @@ std::string TestViewAdapter::answerCaption(int button) const
 void TestViewAdapter::setAnswerCaption(int button, std::string_view text)
 {
     XpButton& target = answer(button);
-    const QString caption = fromUtf8(text);
+    const QString caption = QString::fromUtf8(text);
     QStyleOptionButton option;
     option.initFrom(&target);
     // The style keeps its button margin clear on both sides of a caption.
@@ -147,22 +142,22 @@ void TestViewAdapter::setVerdictText(std::string_view text) { setLabelText(*m_fo
 // before it exists, but a test window on its own has nowhere to show results.
 void TestViewAdapter::setTotalText(std::string_view text)
 {
-    if (Form5 != nullptr) Form5->setTotalText(fromUtf8(text));
+    if (Form5 != nullptr) Form5->setTotalText(QString::fromUtf8(text));
 }
 
 void TestViewAdapter::setRightText(std::string_view text)
 {
-    if (Form5 != nullptr) Form5->setRightText(fromUtf8(text));
+    if (Form5 != nullptr) Form5->setRightText(QString::fromUtf8(text));
 }
 
 void TestViewAdapter::setWrongText(std::string_view text)
 {
-    if (Form5 != nullptr) Form5->setWrongText(fromUtf8(text));
+    if (Form5 != nullptr) Form5->setWrongText(QString::fromUtf8(text));
 }
 
 void TestViewAdapter::setGradeText(std::string_view text)
 {
-    if (Form5 != nullptr) Form5->setGradeText(fromUtf8(text));
+    if (Form5 != nullptr) Form5->setGradeText(QString::fromUtf8(text));
 }
 
 void TestViewAdapter::hideTestWindow() { m_testWindow.hide(); }
