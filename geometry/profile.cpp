@@ -29,12 +29,6 @@ std::string_view shapeName(int pointsBefore)
     }
 }
 
-void showInteger(ReadoutSink& out, Readout readout, long long value)
-{
-    char buffer[24];
-    out.Show(readout, formatInteger(value, buffer));
-}
-
 } // namespace
 
 void ResetSurface(GeometryState& s, DrawingSurface& surface)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/number_format.h"
+
 #include <string_view>
 
 namespace zl {
@@ -23,5 +25,12 @@ public:
     virtual ~ReadoutSink() = default;
     virtual void Show(Readout readout, std::string_view text) = 0;
 };
+
+// Shows a whole number in plain digits, without touching the heap.
+inline void showInteger(ReadoutSink& out, Readout readout, long long value)
+{
+    char buffer[24];
+    out.Show(readout, formatInteger(value, buffer));
+}
 
 } // namespace zl

@@ -1,6 +1,5 @@
 #include "geometry/sweep.h"
 
-#include "common/number_format.h"
 #include "geometry/profile.h"
 
 #include <cmath>
@@ -74,9 +73,7 @@ void sweep(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
     s.LastMouseX = 0;
     s.LastMouseY = 0;
 
-    char buffer[24];
-    out.Show(Readout::Label9,
-             formatInteger(static_cast<long long>(columns - 1) * s.StepCount, buffer));
+    showInteger(out, Readout::Label9, static_cast<long long>(columns - 1) * s.StepCount);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "geometry/view_turn.h"
 
-#include "common/number_format.h"
 #include "geometry/profile.h"
 #include "geometry/row_projection.h"
 
@@ -179,12 +178,6 @@ void step(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta
     case TurnAxis::Y: step<AboutY>(s, surface, delta); break;
     case TurnAxis::Z: step<AboutZ>(s, surface, delta); break;
     }
-}
-
-void showInteger(ReadoutSink& out, Readout readout, long long value)
-{
-    char buffer[24];
-    out.Show(readout, formatInteger(value, buffer));
 }
 
 } // namespace
