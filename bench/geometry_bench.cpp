@@ -8,6 +8,7 @@
 #include "geometry/view_turn.h"
 #include "tests/geometry/null_surface.h"
 #include "ui/image_surface.h"
+#include "ui/qt_colour.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -80,7 +81,7 @@ void BM_ScrollStepMaxBodyQPainter(benchmark::State& state)
                     const double ny = C * y[c] - S * z[c];
                     z[c] = -(S * y[c] + C * z[c]);
                     y[c] = ny;
-                    const QRgb colour = zl::ImageSurface::toRgb(s->Profile[static_cast<std::size_t>(c)].colour);
+                    const QRgb colour = zl::toQRgb(s->Profile[static_cast<std::size_t>(c)].colour);
                     if (colour != pen || (r == 1 && c == 0)) {
                         painter.setPen(QPen(QColor(colour), 0));
                         pen = colour;

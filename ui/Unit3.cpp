@@ -1,6 +1,7 @@
 #include "ui/Unit3.h"
 
 #include "ui/forms.h"
+#include "ui/qt_colour.h"
 #include "ui/window_placement.h"
 #include "ui_Unit3.h"
 
@@ -124,6 +125,6 @@ void TForm3::setLinkColour(std::size_t link, zl::Colour colour)
     QLabel* label = linkLabel(link);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText,
-                     QColor(zl::redOf(colour), zl::greenOf(colour), zl::blueOf(colour)));
+                     zl::toQColor(colour));
     label->setPalette(palette);
 }

@@ -1,5 +1,7 @@
 #include "ui/image_surface.h"
 
+#include "ui/qt_colour.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
@@ -45,22 +47,20 @@ inline void stepLine(int x, int y, int dx, int dy, int sx, int sy, Plot plot)
 
 ImageSurface::ImageSurface()
     : m_image(kWidth, kHeight, QImage::Format_RGB32),
-      m_pen(toRgb(kBlack)),
-      m_brush(toRgb(kWhite)),
-      m_fontColour(toRgb(kBlack))
+      m_pen(toQRgb(kBlack)),
+      m_brush(toQRgb(kWhite)),
+      m_fontColour(toQRgb(kBlack))
 {
-    m_image.fill(toRgb(kWhite));
+    m_image.fill(toQRgb(kWhite));
     m_bits = reinterpret_cast<QRgb*>(m_image.bits());
     m_stride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     m_font.setFamily(QStringLiteral("DejaVu Sans"));
     m_font.setPixelSize(12);
 }
 
-QRgb ImageSurface::toRgb(Colour c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
-
-void ImageSurface::setPenColour(Colour c) { m_pen = toRgb(c); }
-void ImageSurface::setBrushColour(Colour c) { m_brush = toRgb(c); }
-void ImageSurface::setFontColour(Colour c) { m_fontColour = toRgb(c); }
+void ImageSurface::setPenColour(Colour c) { m_pen = toQRgb(c); }
+void ImageSurface::setBrushColour(Colour c) { m_brush = toQRgb(c); }
+void ImageSurface::setFontColour(Colour c) { m_fontColour = toQRgb(c); }
 
 void ImageSurface::fillSpan(int x1, int x2, int y, QRgb rgb)
 {

@@ -36,9 +36,6 @@ public:
     [[nodiscard]] const QImage& image() const { return m_image; }
     [[nodiscard]] Pixel position() const { return m_pos; }
 
-    // 0x00BBGGRR as the image's 0xAARRGGBB pixel.
-    [[nodiscard]] static QRgb toRgb(Colour c);
-
 private:
     void drawLine(int x0, int y0, int x1, int y1);
     void fillSpan(int x1, int x2, int y, QRgb rgb);

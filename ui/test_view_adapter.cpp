@@ -2,6 +2,7 @@
 
 #include "ui/Unit5.h"
 #include "ui/forms.h"
+#include "ui/qt_colour.h"
 #include "ui/widgets/xp_button.h"
 
 #include "ui_Unit4.h"
@@ -122,7 +123,7 @@ void TestViewAdapter::setAnswerCaption(int button, std::string_view text)
 void TestViewAdapter::setAnswerColour(int button, zl::Colour colour)
 {
     answer(button).setCaptionColour(
-        QColor(zl::redOf(colour), zl::greenOf(colour), zl::blueOf(colour)));
+        zl::toQColor(colour));
 }
 
 void TestViewAdapter::setAnswerEnabled(int button, bool on) { answer(button).setEnabled(on); }

@@ -1,7 +1,7 @@
 #include "ui/widgets/color_grid.h"
 
 #include "geometry/profile.h"
-#include "ui/image_surface.h"
+#include "ui/qt_colour.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,7 +16,7 @@ constexpr int kCells = kColumns * kRows;
 QColor shownColour(int cell)
 {
     if (cell == kCells - 1) return Qt::white;
-    return QColor(zl::ImageSurface::toRgb(zl::GridColour(cell)));
+    return zl::toQColor(zl::GridColour(cell));
 }
 
 } // namespace
