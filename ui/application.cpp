@@ -2,8 +2,6 @@
 
 #include "ui/message_box.h"
 
-#include <exception>
-
 namespace zl {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -14,12 +12,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        showErrorBox(QString::fromUtf8(e.what()));
-    }
-    return false;
+    bool handled = false;
+    reportErrors([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
 } // namespace zl

@@ -11,15 +11,8 @@ namespace zl {
 
 Windows::Windows() = default;
 
-Windows::~Windows()
-{
-    form5.reset();
-    form4.reset();
-    form3.reset();
-    form6.reset();
-    form2.reset();
-    form1.reset();
-}
+// Members are destroyed in the reverse of their order: Form5 first, the splash last.
+Windows::~Windows() = default;
 
 std::unique_ptr<Windows> createWindows()
 {
