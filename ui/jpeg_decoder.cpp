@@ -165,17 +165,14 @@ QImage decodeJpeg(const QByteArray& bytes, const QString& name)
 QImage decodeJpegFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(QStringLiteral("Cannot read picture \"%1\": %2")
-                        .arg(path, file.errorString())
-                        .toStdString());
-    }
+    const auto readFailure = [&] {
+        return Error(QStringLiteral("Cannot read picture \"%1\": %2")
+                         .arg(path, file.errorString())
+                         .toStdString());
+    };
+    if (!file.open(QIODevice::ReadOnly)) throw readFailure();
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw Error(QStringLiteral("Cannot read picture \"%1\": %2")
-                        .arg(path, file.errorString())
-                        .toStdString());
-    }
+    if (file.error() != QFileDevice::NoError) throw readFailure();
     return decodeJpeg(bytes, path);
 }
 
