@@ -95,12 +95,6 @@ std::string_view formatGeneral(double value, std::string_view decimalSeparator,
     return out.text();
 }
 
-std::string formatGeneral(double value, std::string_view decimalSeparator)
-{
-    char buffer[kNumberBufferSize];
-    return std::string(formatGeneral(value, decimalSeparator, buffer));
-}
-
 std::string_view formatInteger(long long value, std::span<char, 24> buffer)
 {
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);

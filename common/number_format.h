@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace zl {
@@ -15,7 +15,6 @@ inline constexpr std::size_t kNumberBufferSize = 64;
 // Written into `buffer` without allocating; the returned view points into it.
 [[nodiscard]] std::string_view formatGeneral(double value, std::string_view decimalSeparator,
                                              std::span<char, kNumberBufferSize> buffer);
-[[nodiscard]] std::string formatGeneral(double value, std::string_view decimalSeparator);
 
 // An integer as plain decimal digits with a leading minus sign, written into `buffer`
 // without allocating. The returned view points into the buffer.

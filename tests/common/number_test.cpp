@@ -40,7 +40,8 @@ class GeneralFormat : public testing::TestWithParam<FormatCase> {};
 TEST_P(GeneralFormat, ShowsUpToFifteenDigits)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(zl::formatGeneral(c.value, c.separator), c.expected);
+    char buffer[zl::kNumberBufferSize];
+    EXPECT_EQ(zl::formatGeneral(c.value, c.separator, buffer), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GeneralFormat, testing::Values(
