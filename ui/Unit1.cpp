@@ -7,7 +7,6 @@
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHideEvent>
 #include <QScreen>
 #include <QTimer>
@@ -70,7 +69,7 @@ void TForm1::Timer1Timer()
     m_handedOver = true;
     Timer1->stop();
     // Below the visible screen first, then hidden: the hide hands over to the main window.
-    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = zl::screenOf(this);
     if (screen != nullptr) move(x(), screen->geometry().height());
     hide();
 }
