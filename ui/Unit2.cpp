@@ -67,11 +67,11 @@ TForm2::TForm2(QWidget* parent)
     connect(m_ui->xpButton15, &QPushButton::clicked, this, &TForm2::xpButton15Click);
     connect(m_ui->xpButton16, &QPushButton::clicked, this, &TForm2::xpButton16Click);
     connect(m_ui->xpButton17, &QPushButton::clicked, this, &TForm2::xpButton17Click);
-    // valueChanged reports every new position once: an arrow, a page step and each
-    // position of a dragged thumb.
-    connect(m_ui->ScrollBar1, &QScrollBar::valueChanged, this, &TForm2::ScrollBar1Scroll);
-    connect(m_ui->ScrollBar2, &QScrollBar::valueChanged, this, &TForm2::ScrollBar2Scroll);
-    connect(m_ui->ScrollBar3, &QScrollBar::valueChanged, this, &TForm2::ScrollBar3Scroll);
+    // Every scroll event, also one that leaves the position where it was: the position is
+    // compared with the one that the last event of any of the three bars reported.
+    connect(m_ui->ScrollBar1, &ScrollBar::scrolled, this, &TForm2::ScrollBar1Scroll);
+    connect(m_ui->ScrollBar2, &ScrollBar::scrolled, this, &TForm2::ScrollBar2Scroll);
+    connect(m_ui->ScrollBar3, &ScrollBar::scrolled, this, &TForm2::ScrollBar3Scroll);
     connect(m_ui->N2, &QAction::triggered, this, &TForm2::N2Click);
     connect(m_ui->N6, &QAction::triggered, this, &TForm2::N6Click);
     connect(m_ui->N7, &QAction::triggered, this, &TForm2::N7Click);

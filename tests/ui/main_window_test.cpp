@@ -13,6 +13,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -198,6 +201,125 @@ TEST_F(MainWindow, ClickOnAScrollArrowMakesOneStep)
     EXPECT_EQ(bar->value(), 1);
     EXPECT_EQ(form->geometry().LastScrollPos, 1);
     EXPECT_NEAR(form->geometry().TurnAngle, 0.02, 1e-12);
+}
+
+// The scroll rules, driven by real presses on the parts of a bar that its style draws.
+class ScrollEvents : public MainWindow {
+protected:
+    void SetUp() override
+    {
+        create();
+        for (int i = 0; i < 4; ++i) click(500 + 10 * i, 100 + 50 * i);
+        QTest::mouseClick(find<XpButton>("xpButton4"), Qt::LeftButton);
+        ASSERT_EQ(form->geometry().TurnAngle, 0.0);
+    }
+    QScrollBar* bar(const char* name) const { return find<QScrollBar>(name); }
+    static QPoint centreOf(const QScrollBar* bar, QStyle::SubControl part)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.state |= QStyle::State_Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    }
+    static void press(QScrollBar* bar, QStyle::SubControl part)
+    {
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, centreOf(bar, part));
+    }
+    double angle() const { return form->geometry().TurnAngle; }
+    int lastPos() const { return form->geometry().LastScrollPos; }
+};
+
+TEST_F(ScrollEvents, ArrowMakesOneStepAndItsReleaseNone)
+{
+    press(bar("ScrollBar2"), QStyle::SC_ScrollBarAddLine);
+    EXPECT_EQ(bar("ScrollBar2")->value(), 1);
+    EXPECT_EQ(lastPos(), 1);
+    EXPECT_NEAR(angle(), 0.1, 1e-12); // two turns of 0.05; the end of the scroll turns nothing
+    press(bar("ScrollBar2"), QStyle::SC_ScrollBarSubLine);
+    EXPECT_EQ(lastPos(), 0);
+    EXPECT_NEAR(angle(), 0.0, 1e-12);
+}
+
+TEST_F(ScrollEvents, ArrowAtTheEndOfTheRangeReportsThePositionItStaysAt)
+{
+    auto* depth = bar("ScrollBar3");
+    depth->setValue(100); // from code: no scroll event
+    EXPECT_EQ(lastPos(), 0);
+    EXPECT_NEAR(angle(), 0.0, 1e-12);
+    press(depth, QStyle::SC_ScrollBarAddLine); // 100 > 0
+    EXPECT_EQ(depth->value(), 100);
+    EXPECT_EQ(lastPos(), 100);
+    EXPECT_NEAR(angle(), 0.02, 1e-12);
+    press(depth, QStyle::SC_ScrollBarAddLine); // 100 = 100
+    EXPECT_NEAR(angle(), 0.02, 1e-12);
+}
+
+TEST_F(ScrollEvents, TheLastPositionIsSharedByTheThreeBars)
+{
+    auto& g = form->geometry();
+    bar("ScrollBar1")->setValue(50);
+    // A click on the thumb that does not move it: the end of the scroll reports 50 > 0, a
+    // forward step about the vertical axis, which keeps BodyY.
+    const double y = g.BodyY.at(5, 2);
+    press(bar("ScrollBar1"), QStyle::SC_ScrollBarSlider);
+    EXPECT_EQ(lastPos(), 50);
+    EXPECT_NEAR(angle(), 0.1, 1e-12);
+    EXPECT_EQ(g.BodyY.at(5, 2), y);
+
+    // ScrollBar2 stands at 0; its left arrow reports 0 < 50: a backward step about the
+    // horizontal axis, which keeps BodyX.
+    const double x = g.BodyX.at(5, 2);
+    const double yBefore = g.BodyY.at(5, 2);
+    press(bar("ScrollBar2"), QStyle::SC_ScrollBarSubLine);
+    EXPECT_EQ(bar("ScrollBar2")->value(), 0);
+    EXPECT_EQ(lastPos(), 0);
+    EXPECT_NEAR(angle(), 0.0, 1e-12);
+    EXPECT_EQ(g.BodyX.at(5, 2), x);
+    EXPECT_NE(g.BodyY.at(5, 2), yBefore);
+
+    // The track beside the thumb is a page step of one position.
+    press(bar("ScrollBar2"), QStyle::SC_ScrollBarAddPage);
+    EXPECT_EQ(lastPos(), 1);
+    EXPECT_NEAR(angle(), 0.1, 1e-12);
+}
+
+TEST_F(ScrollEvents, DraggedThumbStepsOncePerNewPosition)
+{
+    auto* horizontal = bar("ScrollBar2");
+    QSignalSpy moved(horizontal, &QScrollBar::valueChanged);
+    const QPoint start = centreOf(horizontal, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(horizontal, Qt::LeftButton, Qt::NoModifier, start);
+    for (int dx = 3; dx <= 60; dx += 3) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(dx, 0)),
+                         horizontal->mapToGlobal(QPointF(start + QPoint(dx, 0))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(horizontal, &move);
+    }
+    QTest::mouseRelease(horizontal, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 0));
+    ASSERT_GT(moved.count(), 5);
+    EXPECT_EQ(lastPos(), horizontal->value());
+    // One step per reported position; the release reports the last one again.
+    EXPECT_NEAR(angle(), 0.1 * moved.count(), 1e-9);
+}
+
+TEST_F(ScrollEvents, KeysOnAFocusedBarStepAlsoAtTheEnd)
+{
+    auto* vertical = bar("ScrollBar1");
+    vertical->setFocus();
+    QTest::keyClick(vertical, Qt::Key_Right);
+    EXPECT_EQ(lastPos(), 1);
+    EXPECT_NEAR(angle(), 0.1, 1e-12);
+    QTest::keyClick(vertical, Qt::Key_Left);
+    QTest::keyClick(vertical, Qt::Key_Left); // at 0 already: 0 = 0 turns nothing
+    EXPECT_EQ(lastPos(), 0);
+    EXPECT_NEAR(angle(), 0.0, 1e-12);
 }
 
 TEST_F(MainWindow, MouseMovementShowsTheCursorAndTurnsAReadyBody)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QScrollBar>
+
+// A scroll bar that reports every scroll event with the position it leaves the bar at:
+// each arrow and page step (also at the end of the range, where the position stays), each
+// new position of a dragged thumb, each key and wheel step, and the end of a scroll when
+// the mouse button or the key is let go. Positions set from code report nothing.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ScrollBar(QWidget* parent = nullptr);
+
+signals:
+    void scrolled(int position);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    bool m_scrolling = false;   // a press on the bar or a scroll key is held
+};
