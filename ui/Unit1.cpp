@@ -26,6 +26,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The splash has no caption. Qt puts the application name in a title left empty, so
+    // the title is a single blank.
+    setWindowTitle(QStringLiteral(" "));
     m_ui->Image1->setPixmap(QPixmap::fromImage(zl::decodeJpegFile(QStringLiteral(":/splash.jpg"))));
 
     Timer1 = new QTimer(this);

@@ -6,8 +6,9 @@ namespace zl {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // The name, not a display name: Qt appends a display name to every window title,
+    // and the windows show their own captions exactly.
     setApplicationName(applicationTitle());
-    setApplicationDisplayName(applicationTitle());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
