@@ -12,6 +12,7 @@
 #include "ui/main_readouts.h"
 #include "ui/message_box.h"
 #include "ui/textbook.h"
+#include "ui/window_placement.h"
 #include "ui_Unit2.h"
 
 #include <QCloseEvent>
@@ -272,12 +273,12 @@ void TForm2::xpCheckBox1Click() { checkBoxClicked(0); }
 void TForm2::xpCheckBox2Click() { checkBoxClicked(1); }
 void TForm2::xpCheckBox3Click() { checkBoxClicked(2); }
 
-// The test under way is not disturbed: a visible test window stays as it is, and the new
-// number is read at its next showing.
+// The test under way is not disturbed: a visible test window keeps its content and only
+// comes to the front; the new number is read at its next showing.
 void TForm2::showTestWindow(int testNumber)
 {
     TestNumber = testNumber;
-    if (Form4 != nullptr) Form4->show();
+    if (Form4 != nullptr) zl::bringToFront(Form4);
 }
 
 void TForm2::N16Click() { showTestWindow(1); }
@@ -301,5 +302,5 @@ void TForm2::N20Click()
 
 void TForm2::N9Click()
 {
-    if (Form3 != nullptr) Form3->show();
+    if (Form3 != nullptr) zl::bringToFront(Form3);
 }

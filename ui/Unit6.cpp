@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QScrollBar>
 
 namespace {
 
@@ -33,6 +34,8 @@ void TForm6::setPicture(const QImage& picture)
 {
     m_ui->Image1->setPixmap(QPixmap::fromImage(picture));
     m_ui->Image1->resize(picture.width(), picture.height());
+    // A new page opens at its top, not at the place the last one was scrolled to.
+    m_ui->scrollArea->verticalScrollBar()->setValue(0);
 }
 
 void TForm6::resizeEvent(QResizeEvent* event)

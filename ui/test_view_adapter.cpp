@@ -3,6 +3,7 @@
 #include "ui/Unit5.h"
 #include "ui/forms.h"
 #include "ui/qt_colour.h"
+#include "ui/window_placement.h"
 #include "ui/widgets/xp_button.h"
 
 #include "ui_Unit4.h"
@@ -165,5 +166,5 @@ void TestViewAdapter::hideTestWindow() { m_testWindow.hide(); }
 
 void TestViewAdapter::showResultsWindow()
 {
-    if (Form5 != nullptr) Form5->show();
+    if (Form5 != nullptr) zl::bringToFront(Form5);
 }

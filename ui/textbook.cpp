@@ -5,6 +5,7 @@
 #include "ui/forms.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/message_box.h"
+#include "ui/window_placement.h"
 
 #include <QFile>
 #include <QImage>
@@ -14,7 +15,7 @@ namespace zl {
 void showTextbookPage(const QString& fileName, const QString& missingMessage)
 {
     // Shown first, so that a missing file is announced over the open window.
-    Form6->show();
+    bringToFront(Form6);
     if (!fileExists(QFile::encodeName(fileName).toStdString())) {
         showMessage(missingMessage);
         return;

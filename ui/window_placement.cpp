@@ -20,4 +20,11 @@ void centreOnScreen(QWidget* window)
     window->move(frame.topLeft());
 }
 
+void bringToFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace zl

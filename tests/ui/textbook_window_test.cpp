@@ -183,6 +183,26 @@ TEST_F(TextbookWindow, ScrollsDownButNeverAcross)
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
+TEST_F(TextbookWindow, NewPageOpensAtItsTopAndAMissingOneKeepsThePlace)
+{
+    putPage("cil.jpg", kTallPage);
+    putPage("conus.jpg", kTallPage);
+    QScrollBar* bar = scrollArea()->verticalScrollBar();
+    zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]);
+    QApplication::processEvents();
+    bar->setValue(bar->maximum());
+    ASSERT_GT(bar->value(), 0);
+
+    PageBoxCloser closer;
+    zl::showTextbookPage(zl::kTextbookPages[zl::kSpherePage]); // missing: nothing moves
+    ASSERT_EQ(closer.shown.size(), 1u);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    zl::showTextbookPage(zl::kTextbookPages[zl::kConePage]);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+}
+
 TEST_F(TextbookWindow, UncoveredAreaShowsTheScrollBarColour)
 {
     // The scroll-bar colour is the style's button colour; an unmistakable one here, so
