@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "ui/form_fonts.h"
 #include "ui/message_box.h"
 
 namespace zl {
@@ -9,6 +10,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // The name, not a display name: Qt appends a display name to every window title,
     // and the windows show their own captions exactly.
     setApplicationName(applicationTitle());
+    substituteFormFonts();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -1,0 +1,100 @@
+#include "ui/Unit2.h"
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The Windows faces the forms name, and the installed face each is set in here.
+struct FaceCase {
+    const char* formFace;
+    const char* installedFace;
+};
+
+TEST(FormFonts, EachWindowsFaceIsSetInAFaceOfTheSameWidths)
+{
+    const FaceCase cases[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Small Fonts", "Liberation Sans Narrow"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    for (const FaceCase& c : cases) {
+        const QString face = QString::fromLatin1(c.formFace);
+        // Where Windows' own face is installed it is used as it is.
+        const QString expected = QFontDatabase::hasFamily(face) ? face : QString::fromLatin1(c.installedFace);
+        EXPECT_EQ(QFontInfo(QFont(face)).family(), expected) << c.formFace;
+    }
+}
+
+// A caption of the language file and what lies to its right in the main window: the next
+// control, or the edge of the frame it stands in.
+struct NeighbourCase {
+    const char* caption;
+    const char* neighbour;   // nullptr: the edge given by `rightEdge`
+    int rightEdge;
+};
+
+constexpr NeighbourCase kNeighbours[] = {
+    {"Label18", "Label9", 0},    // the body's vertex count
+    {"Label19", "Label5", 0},    // the profile's point count
+    {"Label17", "Label6", 0},    // "@ ОY" beside the first scroll bar
+    {"Label16", nullptr, 1171},  // the right edge of the window's design area
+    {"Label8", nullptr, 114},    // the right edge of the tool column's frame
+};
+
+struct LanguageCase {
+    const char* name;
+    const char* command;
+    friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CaptionFit : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(CaptionFit, NoCaptionRunsIntoItsNeighbourAndNoButtonCaptionOutgrowsItsButton)
+{
+    WorkingDirectory dir;
+    BoxCloser boxes;
+    TForm2 form;
+    form.show();
+    form.findChild<QAction*>(QString::fromLatin1(GetParam().command))->trigger();
+    ASSERT_TRUE(boxes.seen.empty());
+
+    for (const NeighbourCase& c : kNeighbours) {
+        const auto* label = form.findChild<QLabel*>(QString::fromLatin1(c.caption));
+        ASSERT_NE(label, nullptr) << c.caption;
+        const int end = label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
+        const int limit = c.neighbour != nullptr
+                              ? form.findChild<QWidget*>(QString::fromLatin1(c.neighbour))->x()
+                              : c.rightEdge;
+        EXPECT_LT(end, limit) << c.caption << " \"" << label->text().toStdString() << "\"";
+    }
+    for (const char* name : {"xpButton10", "xpButton11"}) {
+        auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QStyle& style = *button->style();
+        const int room = style.subElementRect(QStyle::SE_PushButtonContents, &option, button).width()
+                         - 2 * style.pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), room)
+            << name << " \"" << button->text().toStdString() << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguageFile, CaptionFit,
+                         testing::Values(LanguageCase{"Ukrainian", "N7"},
+                                         LanguageCase{"Russian", "N6"},
+                                         LanguageCase{"English", "N8"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
