@@ -7,8 +7,10 @@ void MainReadouts::Show(zl::Readout readout, std::string_view text)
     const QString s = QString::fromUtf8(text);
     QLabel* label = nullptr;
     switch (readout) {
-    case zl::Readout::Edit3: m_ui.Edit3->setText(s); return;
-    case zl::Readout::Edit2: m_ui.Edit2->setText(s); return;
+    // A text field leaves its cursor at the end of a new text and scrolls to it; the
+    // fields show the start of what the program writes, as a number is read.
+    case zl::Readout::Edit3: m_ui.Edit3->setText(s); m_ui.Edit3->home(false); return;
+    case zl::Readout::Edit2: m_ui.Edit2->setText(s); m_ui.Edit2->home(false); return;
     case zl::Readout::Label5: label = m_ui.Label5; break;
     case zl::Readout::Label14: label = m_ui.Label14; break;
     case zl::Readout::Label15: label = m_ui.Label15; break;

@@ -8,6 +8,7 @@
 #include "window_test_support.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -166,6 +167,12 @@ TEST_F(MainWindow, DensityButtonsShowTheStepWithTheLocaleSeparator)
     EXPECT_EQ(edit->text(), "0" + sep + "15");
     QTest::mouseClick(find<XpButton>("xpButton14"), Qt::LeftButton);
     EXPECT_EQ(edit->text(), "0" + sep + "14");
+
+    // A number longer than the field shows its start, not its last digits.
+    for (int i = 0; i < 14; ++i) QTest::mouseClick(find<XpButton>("xpButton14"), Qt::LeftButton);
+    ASSERT_GT(QFontMetrics(edit->font()).horizontalAdvance(edit->text()), edit->width())
+        << edit->text().toStdString();
+    EXPECT_EQ(edit->cursorPosition(), 0);
 }
 
 TEST_F(MainWindow, ScrollBarTurnsTheBodyOnEachNewPosition)
