@@ -3,6 +3,8 @@
 #include "ui/form_fonts.h"
 #include "ui/message_box.h"
 
+#include <QLibraryInfo>
+
 namespace zl {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -11,6 +13,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // and the windows show their own captions exactly.
     setApplicationName(applicationTitle());
     substituteFormFonts();
+    // Without Qt's translations installed, its texts stay English; nothing else changes.
+    if (m_qtTexts.load(QStringLiteral("qtbase_uk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&m_qtTexts);
+    }
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

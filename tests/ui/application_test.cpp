@@ -1,7 +1,9 @@
 #include "common/error.h"
 #include "window_test_support.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QEvent>
 #include <QTest>
 
@@ -32,6 +34,15 @@ TEST(Application, ErrorEscapingAnEventReachesTheErrorBoxAndTheProgramGoesOn)
     EXPECT_EQ(boxes.seen[0].title, "Зорелад");
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes.seen[0].text, "Cannot read file \"1.murv\": Input/output error.");
+}
+
+// Qt's own windows and buttons, which the program shows but does not write.
+TEST(Application, QtsOwnTextsSpeakUkrainian)
+{
+    QColorDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Оберіть колір");
+    QMessageBox box(QMessageBox::NoIcon, "Зорелад", "", QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Скасувати");
 }
 
 } // namespace

@@ -255,8 +255,13 @@ TEST(JpegDecoderFile, MissingFileNamesThePathAndTheReason)
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("cil.jpg"));
+    // The reason is the system's, in the words of Qt's Ukrainian texts when they are
+    // installed.
+    QFile missing(path);
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    ASSERT_EQ(missing.error(), QFileDevice::OpenError);
     EXPECT_EQ(errorOf([&] { (void)zl::decodeJpegFile(path); }),
-              ("Cannot read picture \"" + path + "\": No such file or directory").toStdString());
+              ("Cannot read picture \"" + path + "\": " + missing.errorString()).toStdString());
 }
 
 TEST(JpegDecoderFile, FolderCannotBeRead)
