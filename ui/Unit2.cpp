@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QLocale>
 
 #include <array>
@@ -47,7 +48,18 @@ TForm2::TForm2(QWidget* parent)
     }
 
     // The gradient fills the client area whatever its size; every other control keeps its
-    // place at the top left.
+    // place at the top left. On a screen too small for the layout the client area scrolls,
+    // so that every control stays within reach; on one large enough no scroll bar shows.
+    const QSize designSize = m_ui->Image2->size();
+    QWidget* content = takeCentralWidget();
+    content->setMinimumSize(designSize);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("ClientArea"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);   // the tab order runs through the controls only
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    setCentralWidget(scroller);
     auto* background = new QGridLayout(m_ui->centralwidget);
     background->setContentsMargins(0, 0, 0, 0);
     background->addWidget(m_ui->Image2, 0, 0);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -420,6 +421,37 @@ TEST(MainWindowStart, UnreadableLanguageFileReachesTheErrorBox)
     EXPECT_TRUE(form.findChild<QAction*>("N8")->isChecked());
     EXPECT_TRUE(form.findChild<XpCheckBox*>("xpCheckBox1")->isChecked());
     EXPECT_FALSE(form.findChild<XpCheckBox*>("xpCheckBox3")->isChecked());
+}
+
+TEST_F(MainWindow, ClientAreaScrollsOnlyWhenTheWindowIsSmallerThanTheLayout)
+{
+    create();
+    auto* area = find<QScrollArea>("ClientArea");
+    QWidget* viewport = area->viewport();
+    const auto inView = [&](const char* name) {
+        const QWidget* w = find<QWidget>(name);
+        return viewport->rect().contains(QRect(w->mapTo(viewport, QPoint(0, 0)), w->size()));
+    };
+
+    // Room for the whole layout: no scroll bars, every control at its design place, the
+    // gradient over the whole client area.
+    form->resize(1366, 740);
+    QApplication::processEvents();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(find<QWidget>("ScrollBar3")->mapTo(viewport, QPoint(0, 0)), QPoint(469, 679));
+    EXPECT_EQ(find<QWidget>("Image2")->size(), viewport->size());
+
+    // A 1280 x 720 screen: the bottom row is cut off until the pupil scrolls to it.
+    form->resize(1280, 660);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(inView("ScrollBar3"));
+    for (const char* name : {"ScrollBar3", "Label4", "Label17", "xpCheckBox1", "ColorGrid1"}) {
+        area->ensureWidgetVisible(find<QWidget>(name), 0, 0);
+        EXPECT_TRUE(inView(name)) << name;
+    }
 }
 
 TEST_F(MainWindow, ExitClosesTheWindow)
