@@ -127,16 +127,21 @@ void TForm2::FormCreate()
 
 void TForm2::ShowModal()
 {
+    showMaximizedOnWorkArea();
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    loop.exec();
+    m_modalLoop = nullptr;
+}
+
+void TForm2::showMaximizedOnWorkArea()
+{
     // Filling the work area first keeps the window there where no window manager
     // maximises it.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->availableGeometry());
     }
     showMaximized();
-    QEventLoop loop;
-    m_modalLoop = &loop;
-    loop.exec();
-    m_modalLoop = nullptr;
 }
 
 void TForm2::closeEvent(QCloseEvent* event)

@@ -33,6 +33,8 @@ public:
 
     // Shows the window maximised and returns when it is closed in any way.
     void ShowModal();
+    // Shows the window maximised over the work area of its screen, without waiting.
+    void showMaximizedOnWorkArea();
 
     [[nodiscard]] zl::GeometryState& geometry() { return *m_geometry; }
     [[nodiscard]] const zl::ImageSurface& surface() const { return *m_surface; }

@@ -29,7 +29,8 @@ TEST(Application, ErrorEscapingAnEventReachesTheErrorBoxAndTheProgramGoesOn)
     FailingReceiver receiver;
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
-    QTRY_COMPARE(boxes.seen.size(), std::size_t{2});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.seen.size() >= 2; }));
+    ASSERT_EQ(boxes.seen.size(), 2u);
     EXPECT_EQ(receiver.handled, 2);
     EXPECT_EQ(boxes.seen[0].title, "Зорелад");
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);

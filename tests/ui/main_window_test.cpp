@@ -416,7 +416,8 @@ TEST(MainWindowStart, UnreadableLanguageFileReachesTheErrorBox)
     // and the command's remaining steps (the check-box marks) are skipped.
     boxes.seen.clear();
     QMetaObject::invokeMethod(form.findChild<QAction*>("N8"), "trigger", Qt::QueuedConnection);
-    QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty(); }));
+    ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(form.findChild<QAction*>("N8")->isChecked());
     EXPECT_TRUE(form.findChild<XpCheckBox*>("xpCheckBox1")->isChecked());

@@ -1,0 +1,220 @@
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/forms.h"
+#include "ui/message_box.h"
+#include "ui/startup.h"
+#include "window_system.h"
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+// What a pupil meets on a real X server with a window manager: the titles the manager
+// shows, which window it puts in front, and whether the main window fits the screen.
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWaitMs = 5000;
+
+// The window manager answers in its own time. (QTRY_ macros report to QTest, not here.)
+template <typename Condition>
+bool eventually(Condition condition)
+{
+    return QTest::qWaitFor(condition, kWaitMs);
+}
+
+void command(const char* item) { Form2->findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
+
+QPushButton* testButton(const char* name)
+{
+    return Form4->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// Test 2 from the menu to its results: one question, answered, then Next.
+void takeTestTwo()
+{
+    command("N21");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form4, kWaitMs));
+    QTest::mouseClick(testButton("xpButton1"), Qt::LeftButton);
+    QTest::mouseClick(testButton("xpButton6"), Qt::LeftButton);
+    ASSERT_FALSE(Form4->isVisible());
+}
+
+// All six windows as the program makes them, in a working directory that holds the
+// language file, the cylinder page and a one-question test 2.
+class Desktop : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::copy_file(fs::path(ZL_CONTENT_DIR) / "cil.jpg", dir.path() / "cil.jpg");
+        std::ofstream test(dir.path() / "2.murv", std::ios::binary);
+        test << "Cone\r\nQuestion?\r\nRight\r\nWrong 1\r\nWrong 2\r\nWrong 3\r\nWrong 4\r\n";
+        test.close();
+        windows = zl::createWindows();
+    }
+    void TearDown() override { windows.reset(); }
+
+    // The main window as the end of the splash leaves it: maximised, the splash gone.
+    void openMainWindow()
+    {
+        Form1->hide();
+        Form2->showMaximizedOnWorkArea();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form2, kWaitMs));
+    }
+    // A click of the pupil's on the bare gradient of the main window, right of every
+    // other window, which brings the main window to the front.
+    static void clickMainWindow()
+    {
+        desktop::clickAt(Form2->mapToGlobal(QPoint(Form2->width() - 60, Form2->height() / 2)));
+    }
+
+    WorkingDirectory dir;
+    std::unique_ptr<zl::Windows> windows;
+};
+
+struct TitleCase {
+    const char* name;
+    QWidget* (*window)();
+    const char* title;
+    friend void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const TitleCase kTitles[] = {
+    {"Splash", []() -> QWidget* { return Form1; }, ""},
+    {"Main", []() -> QWidget* { return Form2; }, "Стереометрія: Зорелад"},
+    {"Textbook", []() -> QWidget* { return Form6; }, "Учебник"},
+    {"About", []() -> QWidget* { return Form3; }, "Про програму"},
+    {"Test", []() -> QWidget* { return Form4; }, "Тестування"},
+    {"Results", []() -> QWidget* { return Form5; }, "Результати тестування"},
+};
+
+TEST_F(Desktop, EachWindowShowsItsOwnCaptionAndAMessageBoxTheProgramsName)
+{
+    for (const TitleCase& c : kTitles) {
+        QWidget* window = c.window();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kWaitMs)) << c.name;
+        // The splash has no caption; the platform refuses an empty one, so it is blank.
+        EXPECT_EQ(desktop::shownTitle(window).trimmed(), QString::fromUtf8(c.title)) << c.name;
+    }
+
+    QString boxTitle;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, kWaitMs)) return;
+        QWidget* box = QApplication::activeModalWidget();
+        if (QTest::qWaitForWindowExposed(box, kWaitMs)) boxTitle = desktop::shownTitle(box);
+        box->close();
+    });
+    zl::showMessage(QStringLiteral("File \"cil.jpg\" not found"));
+    EXPECT_EQ(boxTitle, "Зорелад");
+}
+
+// A command that opens a window, and the window it opens.
+struct FrontCase {
+    const char* name;
+    void (*command)();
+    QWidget* (*window)();
+    friend void PrintTo(const FrontCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ComesToTheFront : public Desktop, public testing::WithParamInterface<FrontCase> {};
+
+TEST_P(ComesToTheFront, OverTheMainWindowAlsoWhenItWasOpenBehindIt)
+{
+    const FrontCase& c = GetParam();
+    openMainWindow();
+    QWidget* window = c.window();
+
+    c.command();
+    EXPECT_TRUE(eventually([&] { return desktop::isAbove(window, Form2); }));
+    EXPECT_TRUE(eventually([&] { return desktop::activeWindow() == window->winId(); }));
+
+    clickMainWindow();
+    ASSERT_TRUE(eventually([&] { return desktop::isAbove(Form2, window); }));
+    ASSERT_TRUE(window->isVisible()); // open, but behind the main window
+
+    c.command();
+    EXPECT_TRUE(eventually([&] { return desktop::isAbove(window, Form2); }));
+    EXPECT_TRUE(eventually([&] { return desktop::activeWindow() == window->winId(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ComesToTheFront,
+    testing::Values(FrontCase{"About", [] { command("N9"); }, []() -> QWidget* { return Form3; }},
+                    FrontCase{"Textbook", [] { command("N19"); }, []() -> QWidget* { return Form6; }},
+                    FrontCase{"ResultsOfTestTwo", [] { takeTestTwo(); }, []() -> QWidget* { return Form5; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The main window maximised on the screen this test runs on.
+class MainWindowOnScreen : public Desktop {
+protected:
+    void SetUp() override
+    {
+        Desktop::SetUp();
+        openMainWindow();
+        area = Form2->findChild<QScrollArea*>(QStringLiteral("ClientArea"));
+        ASSERT_NE(area, nullptr);
+        screen = Form2->screen()->availableGeometry();
+    }
+    // The control lies wholly inside the screen and inside the part of the client area
+    // that shows.
+    bool inReach(const QWidget* control) const
+    {
+        const QRect global(control->mapToGlobal(QPoint(0, 0)), control->size());
+        const QRect shown(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+        return screen.contains(global) && shown.contains(global);
+    }
+    QScrollArea* area = nullptr;
+    QRect screen;
+};
+
+TEST_F(MainWindowOnScreen, LargeScreenShowsTheWholeLayoutWithoutScrollBars)
+{
+    if (screen.height() < 768) GTEST_SKIP() << "a screen smaller than 1366 x 768";
+    EXPECT_TRUE(screen.contains(Form2->frameGeometry()));
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    const auto controls = area->widget()->findChildren<QWidget*>();
+    for (const QWidget* control : controls) {
+        if (!control->isVisibleTo(Form2)) continue;
+        EXPECT_TRUE(inReach(control)) << control->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowOnScreen, SmallScreenReachesEveryControlByScrolling)
+{
+    if (screen.height() >= 768) GTEST_SKIP() << "a screen of 1366 x 768 or larger";
+    EXPECT_TRUE(screen.contains(Form2->frameGeometry()));
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    const auto controls = area->widget()->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        // The gradient behind the controls fills the client area and is not a control.
+        if (!control->isVisibleTo(Form2) || control->objectName().isEmpty()
+            || control->objectName() == "Image2") {
+            continue;
+        }
+        area->ensureWidgetVisible(control, 0, 0);
+        QApplication::processEvents();
+        EXPECT_TRUE(inReach(control)) << control->objectName().toStdString();
+    }
+}
+
+} // namespace

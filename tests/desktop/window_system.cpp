@@ -1,0 +1,82 @@
+#include "window_system.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace desktop {
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The window ids of an xprop line such as "_NET_ACTIVE_WINDOW: window id # 0x400010".
+std::vector<WId> windowIds(const QString& line)
+{
+    std::vector<WId> ids;
+    const QString list = line.section(QLatin1Char('#'), 1);
+    for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const WId id = item.trimmed().toULongLong(&ok, 16);
+        if (ok) ids.push_back(id);
+    }
+    return ids;
+}
+
+} // namespace
+
+QString shownTitle(const QWidget* window)
+{
+    const QString id = QString::number(window->winId());
+    // The manager's own version of the title, where it keeps one, is what it shows.
+    for (const char* property : {"_NET_WM_VISIBLE_NAME", "_NET_WM_NAME"}) {
+        const QString line =
+            run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("-notype"),
+                                          QString::fromLatin1(property)});
+        const qsizetype first = line.indexOf(QLatin1Char('"'));
+        const qsizetype last = line.lastIndexOf(QLatin1Char('"'));
+        if (first >= 0 && last > first) return line.mid(first + 1, last - first - 1);
+    }
+    return {};
+}
+
+std::vector<WId> stackingOrder()
+{
+    return windowIds(run(QStringLiteral("xprop"),
+                         {QStringLiteral("-root"), QStringLiteral("-notype"),
+                          QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
+}
+
+bool isAbove(const QWidget* upper, const QWidget* lower)
+{
+    const std::vector<WId> order = stackingOrder();
+    const auto up = std::find(order.begin(), order.end(), upper->winId());
+    const auto low = std::find(order.begin(), order.end(), lower->winId());
+    return up != order.end() && low != order.end() && up > low;
+}
+
+WId activeWindow()
+{
+    const std::vector<WId> ids = windowIds(run(
+        QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-notype"), QStringLiteral("_NET_ACTIVE_WINDOW")}));
+    return ids.empty() ? 0 : ids.front();
+}
+
+void clickAt(QPoint global)
+{
+    run(QStringLiteral("xdotool"),
+        // No --sync: it waits for a motion that never comes when the pointer is already
+        // there. The server takes the move and the click in the order they are sent.
+        {QStringLiteral("mousemove"), QString::number(global.x()),
+         QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+} // namespace desktop

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+// What the X server and its window manager show of the program's windows, read back with
+// xprop, and a pupil's pointer, moved and clicked with xdotool.
+namespace desktop {
+
+// The title the window manager shows for a top-level window.
+QString shownTitle(const QWidget* window);
+
+// The managed windows from the bottom of the stack to the top.
+std::vector<WId> stackingOrder();
+
+// True when both windows are managed and `upper` is stacked above `lower`.
+bool isAbove(const QWidget* upper, const QWidget* lower);
+
+// The window that has the input focus, as the window manager announces it.
+WId activeWindow();
+
+// Moves the pointer to a point of the screen and clicks the left button there.
+void clickAt(QPoint global);
+
+} // namespace desktop
