@@ -3,6 +3,8 @@
 #include "common/error_text.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace zl {
@@ -11,11 +13,30 @@ QString applicationTitle() { return QStringLiteral("Зорелад"); }
 
 namespace {
 
+// Room that a window manager's title bar takes beside the caption: the window's icon and
+// up to three buttons.
+constexpr int kTitleBarButtons = 120;
+
+// Qt sizes a message box to its text and its button, with little room for the caption; a
+// window manager cuts a caption that does not fit ("З... д"). The box is made wide enough
+// to show the caption whole, as the platform's own message boxes are.
+void makeRoomForCaption(QMessageBox& box)
+{
+    QFont captionFont = QApplication::font();
+    captionFont.setBold(true);
+    const int width = QFontMetrics(captionFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 void showBox(QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok);
     box.setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
                                                     : QStringLiteral("MessageBox"));
+    makeRoomForCaption(box);
     box.exec();
 }
 
