@@ -1,6 +1,7 @@
 #include "window_system.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,6 +13,10 @@ namespace {
 QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
+    // In a locale that is not UTF-8, xprop writes the bytes of a title as octal escapes.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     process.waitForFinished(10000);
     return QString::fromUtf8(process.readAllStandardOutput());
