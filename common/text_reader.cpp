@@ -84,6 +84,13 @@ std::string TextLineReader::readLine(std::size_t maxBytes)
     return line;
 }
 
+void blankControlBytes(std::string& line)
+{
+    for (char& c : line) {
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    }
+}
+
 bool fileExists(const std::string& path)
 {
     std::error_code ec;

@@ -44,6 +44,17 @@ private:
     bool m_ended = false;
 };
 
+// The most bytes of one line that a reader keeps for a text the program shows (a caption,
+// a topic, a question). It lies far above any real line of the program's files and bounds
+// what a damaged or hostile file can make the program store and lay out: the rest of a
+// longer line is skipped unread into memory.
+inline constexpr std::size_t kMaxShownLineBytes = 4096;
+
+// Turns every control byte (below 0x20) of a line into a blank, so that a shown text never
+// holds one: a damaged file full of NUL bytes shows as blanks instead of stalling the text
+// layout. The line ends are consumed by the reader before this.
+void blankControlBytes(std::string& line);
+
 // True when a regular file of that name exists (directories do not count).
 [[nodiscard]] bool fileExists(const std::string& path);
 

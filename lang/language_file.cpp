@@ -25,10 +25,12 @@ void LoadLanguage(std::string_view LanguageCode, LanguageState& state, LanguageT
 
     TextLineReader reader;
     reader.open(path);
-    // The header is compared byte for byte with the whole line: case and blanks count.
+    // The header is compared byte for byte with the whole line: case and blanks count. One
+    // byte more than the code is enough to tell a longer line from it, and a huge line is
+    // skipped without being kept.
     bool found = false;
     while (!reader.atEnd()) {
-        if (reader.readLine() == LanguageCode) {
+        if (reader.readLine(LanguageCode.size() + 1) == LanguageCode) {
             found = true;
             break;
         }
@@ -39,7 +41,9 @@ void LoadLanguage(std::string_view LanguageCode, LanguageState& state, LanguageT
         return;
     }
     for (int row = 1; row <= kLanguageRows; ++row) {
-        const std::string text = cp1251ToUtf8(reader.readLine());
+        std::string line = reader.readLine(kMaxShownLineBytes);
+        blankControlBytes(line);
+        const std::string text = cp1251ToUtf8(line);
         if (row == kMissingFilePrefixRow) {
             state.MissingFilePrefix = text;
         } else {

@@ -8,6 +8,15 @@ namespace zl {
 
 namespace {
 
+// A line that the test window shows: at most `maxBytes` of it are kept (the cut counts
+// bytes of the file, so it comes before decoding) and its control bytes become blanks.
+std::string readShownLine(TextLineReader& file, std::size_t maxBytes = kMaxShownLineBytes)
+{
+    std::string line = file.readLine(maxBytes);
+    blankControlBytes(line);
+    return cp1251ToUtf8(line);
+}
+
 std::string testFilePath(int testNumber, const std::string& directory)
 {
     const std::string name = std::to_string(testNumber) + ".murv";
@@ -19,18 +28,15 @@ std::string testFilePath(int testNumber, const std::string& directory)
 int readQuestions(TestTables& tables)
 {
     TextLineReader& file = tables.testFile;
-    std::string question = file.readLine();
+    std::string question = readShownLine(file);
     int count = 0;
     // A question line that is the last line of the file has no answers and is not a
     // question. After the 99th question nothing more is read: the tables are full.
     while (count < kMaxQuestions && !question.empty() && !file.atEnd()) {
-        tables.QuestionTable[count] = cp1251ToUtf8(question);
-        for (std::string& answer : tables.AnswerTable[count]) {
-            // The cut counts bytes of the file, so it comes before decoding.
-            answer = cp1251ToUtf8(file.readLine(kMaxAnswerBytes));
-        }
+        tables.QuestionTable[count] = question;
+        for (std::string& answer : tables.AnswerTable[count]) answer = readShownLine(file, kMaxAnswerBytes);
         ++count;
-        if (count < kMaxQuestions) question = file.readLine();
+        if (count < kMaxQuestions) question = readShownLine(file);
     }
     return count;
 }
@@ -48,7 +54,7 @@ LoadOutcome LoadTest(int TestNumber, TestTables& tables, const std::string& dire
 
     try {
         tables.testFile.open(path);
-        tables.Topic = cp1251ToUtf8(tables.testFile.readLine());
+        tables.Topic = readShownLine(tables.testFile);
         // An empty first line hides every question behind it.
         if (tables.Topic.empty() || tables.testFile.atEnd()) return LoadOutcome::NoQuestions;
 

@@ -53,11 +53,22 @@ QFont narrowedToFit(QFont font, const std::function<bool(const QFont&)>& fits)
     constexpr int kNarrowest = 60;   // percent of the letters' own width
     font.setStretch(QFont::AnyStretch);
     if (fits(font)) return font;
-    for (int stretch = 100; stretch > kNarrowest; --stretch) {
-        font.setStretch(stretch);
-        if (fits(font)) return font;
+    // A narrower font fits whatever a wider one fits, so the widest stretch that fits is
+    // found by halving the range: at most seven layouts of the text, however long it is.
+    int fitting = kNarrowest;   // used when even the narrowest does not fit
+    int low = kNarrowest + 1;
+    int high = 100;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        font.setStretch(middle);
+        if (fits(font)) {
+            fitting = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
     }
-    font.setStretch(kNarrowest);
+    font.setStretch(fitting);
     return font;
 }
 

@@ -17,6 +17,7 @@ class XpButton;
 // a font that stands in for them may be wider and cut a text short. Returns `font` with its
 // letters narrowed just enough for `fits`, keeping their height; a font that fits as it is
 // comes back unchanged, and letters are never narrowed below 60 percent of their width.
+// `fits` is asked at most eight times.
 [[nodiscard]] QFont narrowedToFit(QFont font, const std::function<bool(const QFont&)>& fits);
 
 namespace Ui { class TForm4; }

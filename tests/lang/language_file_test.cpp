@@ -133,6 +133,30 @@ TEST_F(LanguageFile, HeaderOnTheLastLineEmptiesEveryCaptionAndThePrefix)
     EXPECT_EQ(state.MissingFilePrefix, "");
 }
 
+// A damaged file: rows of a megabyte of NUL and of 0x01 keep their first 4096 bytes, as
+// blanks, and every row after them still reaches its caption.
+TEST_F(LanguageFile, HugeRowsAreCappedAndTheRowsAfterThemStillLand)
+{
+    std::string s = "Ukr\r\nuk 1\r\n" + std::string(1 << 20, '\0') + "\r\nuk 3\r\n"
+                    + std::string(1 << 20, '\x01') + "\r\n";
+    for (int row = 5; row <= 25; ++row) s += "uk " + std::to_string(row) + "\r\n";
+    write(s);
+    load("Ukr");
+    ASSERT_EQ(target.order.size(), 24u);
+    EXPECT_EQ(target.rows[2], std::string(4096, ' '));
+    EXPECT_EQ(target.rows[4], std::string(4096, ' '));
+    EXPECT_EQ(target.rows[3], "uk 3");
+    EXPECT_EQ(target.rows[25], "uk 25");
+    EXPECT_EQ(state.MissingFilePrefix, "uk 21");
+}
+
+TEST_F(LanguageFile, HugeLineThatBeginsWithTheCodeIsNoHeader)
+{
+    write("Ukr" + std::string(1 << 20, 'x') + "\r\n" + section("Ukr", "uk"));
+    load("Ukr");
+    EXPECT_EQ(target.rows[1], "uk 1");
+}
+
 TEST_F(LanguageFile, LinesAfterTheTwentyFifthHaveNoEffect)
 {
     write(section("Ukr", "uk") + "extra 1\r\nextra 2\r\n");

@@ -48,6 +48,8 @@ std::vector<Question> generatedQuestions(int n)
     return questions;
 }
 
+constexpr std::size_t kMegabyte = 1 << 20;
+
 const std::string k50 = "0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ0123456789";
 const std::string k51 = k50 + "Z";
 
@@ -70,7 +72,7 @@ std::vector<LoaderCase> loaderCases()
          fileBytes({"T", "Q", "a", std::string(51, '\xE0'), "c", "d", "e"}), LoadOutcome::Loaded,
          "T", {{"Q", {"a", [] { std::string s; for (int i = 0; i < 50; ++i) s += "а"; return s; }(),
                       "c", "d", "e"}}}},
-        {"QuestionLineHasNoLengthLimit",
+        {"QuestionLineOf300BytesStaysWhole",
          fileBytes({"T", std::string(300, 'q'), "a", "b", "c", "d", "e"}), LoadOutcome::Loaded,
          "T", {{std::string(300, 'q'), {"a", "b", "c", "d", "e"}}}},
         {"Cp1251TextsAreStoredAsUtf8",
@@ -101,6 +103,22 @@ std::vector<LoaderCase> loaderCases()
          LoadOutcome::NoQuestions, "Topic", {}},
         {"SingleQuestionLineEndingTheFile", "Topic\r\nQuestion 1\r\n", LoadOutcome::NoQuestions,
          "Topic", {}},
+        // Damaged and hostile files: a shown line keeps its first 4096 bytes, and control
+        // bytes show as blanks.
+        {"QuestionKeepsItsFirst4096Bytes",
+         fileBytes({"T", std::string(5000, 'q'), "a", "b", "c", "d", "e"}), LoadOutcome::Loaded,
+         "T", {{std::string(4096, 'q'), {"a", "b", "c", "d", "e"}}}},
+        {"TopicOfAMegabyteOfNulIsCappedAndBlank",
+         std::string(kMegabyte, '\0') + generatedFile(1).substr(5), LoadOutcome::Loaded,
+         std::string(4096, ' '), generatedQuestions(1)},
+        {"FileOfNulBytesOnlyShowsABlankTopic", std::string(kMegabyte, '\0'),
+         LoadOutcome::NoQuestions, std::string(4096, ' '), {}},
+        {"QuestionOfAMegabyteOf0x01IsCappedAndBlank",
+         fileBytes({"T", std::string(kMegabyte, '\x01'), "a", "b", "c", "d", "e"}),
+         LoadOutcome::Loaded, "T", {{std::string(4096, ' '), {"a", "b", "c", "d", "e"}}}},
+        {"ControlBytesOfAnAnswerBecomeBlanks",
+         fileBytes({"T", "Q\x1F", std::string("a\tb\0", 4), "b", "c", "d", "e"}),
+         LoadOutcome::Loaded, "T", {{"Q ", {"a b ", "b", "c", "d", "e"}}}},
     };
 }
 
