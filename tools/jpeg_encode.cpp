@@ -4,6 +4,8 @@
 
 #include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
 #include <cstdlib>
+#include <initializer_list>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -50,6 +52,35 @@ QByteArray encodeJpegSamples(const unsigned char* samples, int width, int height
     }
     if (options.progressive) {
         jpeg_simple_progression(&cinfo);
+    }
+    std::vector<jpeg_scan_info> scans;
+    if (options.passesPerCoefficient > 0) {
+        const int passes = options.passesPerCoefficient;
+        const auto add = [&](std::initializer_list<int> components, int ss, int se, int ah, int al) {
+            jpeg_scan_info scan{};
+            scan.comps_in_scan = int(components.size());
+            int i = 0;
+            for (int c : components) scan.component_index[i++] = c;
+            scan.Ss = ss;
+            scan.Se = se;
+            scan.Ah = ah;
+            scan.Al = al;
+            scans.push_back(scan);
+        };
+        // DC of all components together, then each AC coefficient of each component alone;
+        // a second pass refines the bit that the first left out.
+        for (int pass = 0; pass < passes; ++pass) {
+            const int ah = pass == 0 ? 0 : passes - pass;
+            const int al = passes - pass - 1;
+            if (cinfo.num_components == 1) add({0}, 0, 0, ah, al);
+            else if (cinfo.num_components == 3) add({0, 1, 2}, 0, 0, ah, al);
+            else add({0, 1, 2, 3}, 0, 0, ah, al);
+            for (int k = 1; k < DCTSIZE2; ++k) {
+                for (int c = 0; c < cinfo.num_components; ++c) add({c}, k, k, ah, al);
+            }
+        }
+        cinfo.scan_info = scans.data();
+        cinfo.num_scans = int(scans.size());
     }
 
     jpeg_start_compress(&cinfo, TRUE);

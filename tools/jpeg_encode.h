@@ -13,6 +13,11 @@ struct JpegOptions {
     // Keeps colour at full resolution instead of halving it both ways; thin coloured lines
     // and small coloured letters stay sharp.
     bool fullColour = false;
+    // Progressive in the most scans an encoder can write: every coefficient of every
+    // component in scans of its own, each in this many passes of successive approximation
+    // (1 or 2). A grey picture takes 64 scans with one pass and 128 with two; 0 leaves the
+    // scans to the options above.
+    int passesPerCoefficient = 0;
 };
 
 enum class JpegSamples { Grey, Rgb, Cmyk };

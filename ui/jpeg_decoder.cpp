@@ -2,12 +2,16 @@
 
 #include "common/error.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QIODevice>
 
 #include <csetjmp>
+#include <memory>
 #include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace zl {
 
@@ -23,6 +27,8 @@ struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    jpeg_progress_mgr progress;
+    bool tooManyScans;
 };
 
 // libjpeg's own error_exit ends the process. This one keeps the message and jumps back into
@@ -68,20 +74,184 @@ void cmykToRgb32(const JSAMPLE* in, uchar* out, JDIMENSION width, bool inverted)
     }
 }
 
-enum class Outcome { Decoded, LibraryError, TooLarge, NoMemory };
+// libjpeg reads the picture through this source as it decodes, a block at a time, so a
+// file is never held whole in memory, however large it is.
+struct DeviceSource {
+    jpeg_source_mgr pub;
+    QIODevice* device;
+    bool readFailed;
+    bool startOfFile;
+    JOCTET buffer[65536];
+};
+
+// What libjpeg's own sources put in when the data runs out: an end marker, so the decoder
+// stops, and a warning, which ends the decode with "Premature end of JPEG file".
+const JOCTET kEndOfImage[] = {0xFF, JPEG_EOI};
+
+void initSource(j_decompress_ptr cinfo)
+{
+    reinterpret_cast<DeviceSource*>(cinfo->src)->startOfFile = true;
+}
+
+boolean fillInputBuffer(j_decompress_ptr cinfo)
+{
+    auto* src = reinterpret_cast<DeviceSource*>(cinfo->src);
+    const qint64 n = src->device->read(reinterpret_cast<char*>(src->buffer), sizeof src->buffer);
+    if (n > 0) {
+        src->pub.next_input_byte = src->buffer;
+        src->pub.bytes_in_buffer = static_cast<std::size_t>(n);
+        src->startOfFile = false;
+        return TRUE;
+    }
+    src->readFailed = n < 0;
+    // Nothing at all is another message than a file that ends early, as in libjpeg's own
+    // file source.
+    if (src->startOfFile) ERREXIT(cinfo, JERR_INPUT_EMPTY);
+    src->pub.next_input_byte = kEndOfImage;
+    src->pub.bytes_in_buffer = sizeof kEndOfImage;
+    WARNMS(cinfo, JWRN_JPEG_EOF);
+    return TRUE;
+}
+
+void skipInputData(j_decompress_ptr cinfo, long count)
+{
+    if (count <= 0) return;
+    auto* src = reinterpret_cast<DeviceSource*>(cinfo->src);
+    while (count > static_cast<long>(src->pub.bytes_in_buffer)) {
+        count -= static_cast<long>(src->pub.bytes_in_buffer);
+        fillInputBuffer(cinfo);
+    }
+    src->pub.next_input_byte += count;
+    src->pub.bytes_in_buffer -= static_cast<std::size_t>(count);
+}
+
+void termSource(j_decompress_ptr) {}
+
+void initDeviceSource(DeviceSource& src, QIODevice& device)
+{
+    src.pub.init_source = initSource;
+    src.pub.fill_input_buffer = fillInputBuffer;
+    src.pub.skip_input_data = skipInputData;
+    src.pub.resync_to_restart = jpeg_resync_to_restart;
+    src.pub.term_source = termSource;
+    src.pub.bytes_in_buffer = 0;
+    src.pub.next_input_byte = nullptr;
+    src.device = &device;
+    src.readFailed = false;
+    src.startOfFile = true;
+}
+
+constexpr int kStartOfImage = 0xD8;
+constexpr int kStartOfScan = 0xDA;
+
+// Reads the device from where it stands, a block at a time.
+class ByteReader {
+public:
+    explicit ByteReader(QIODevice& device) : m_device(device) {}
+    // The next byte, or -1 at the end.
+    int next()
+    {
+        if (m_pos == m_len) {
+            const qint64 n = m_device.read(m_buffer, sizeof m_buffer);
+            if (n <= 0) return -1;
+            m_pos = 0;
+            m_len = n;
+        }
+        return static_cast<unsigned char>(m_buffer[m_pos++]);
+    }
+
+private:
+    QIODevice& m_device;
+    char m_buffer[65536];
+    qint64 m_pos = 0;
+    qint64 m_len = 0;
+};
+
+// The code of the marker that begins at the reader's position (0xFF, fill bytes, the
+// code), or -1 when the next byte begins none.
+int nextMarker(ByteReader& in)
+{
+    if (in.next() != 0xFF) return -1;
+    int code = in.next();
+    while (code == 0xFF) code = in.next();
+    return code;
+}
+
+// Skips a marker segment by its two-byte length. False when the data ends first.
+bool skipSegment(ByteReader& in)
+{
+    const int high = in.next();
+    const int low = in.next();
+    if (low < 0) return false;
+    for (int left = (high << 8 | low) - 2; left > 0; --left) {
+        if (in.next() < 0) return false;
+    }
+    return true;
+}
+
+// Reads through a scan's entropy-coded data, in which 0xFF is followed by a stuffed 0x00
+// or a restart marker, and returns the code of the marker that ends it (-1 at the end).
+int markerAfterEntropyData(ByteReader& in)
+{
+    for (int b = in.next(); b >= 0; b = in.next()) {
+        if (b != 0xFF) continue;
+        int code = in.next();
+        while (code == 0xFF) code = in.next();
+        if (code == 0x00 || (code >= 0xD0 && code <= 0xD7)) continue;
+        return code;
+    }
+    return -1;
+}
+
+// The number of scans (SOS markers) of a JPEG stream read from the device's position,
+// counting no further than `limit` + 1. Marker segments are skipped by their lengths, so
+// a thumbnail inside an APP segment does not count. Whatever is not a well-formed stream
+// ends the count; the decoder then says what is wrong with it.
+int countScans(QIODevice& device, int limit)
+{
+    ByteReader in(device);
+    if (nextMarker(in) != kStartOfImage) return 0;
+    int scans = 0;
+    int marker = nextMarker(in);
+    while (marker >= 0 && marker != JPEG_EOI) {
+        const bool standalone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+        if (!standalone && !skipSegment(in)) break;
+        if (marker == kStartOfScan) {
+            if (++scans > limit) break;
+            marker = markerAfterEntropyData(in);
+        } else {
+            marker = nextMarker(in);
+        }
+    }
+    return scans;
+}
+
+enum class Outcome { Decoded, LibraryError, TooLarge, TooManyScans, NoMemory };
+
+// Stops a decode that reaches a scan beyond the limit. countScans refuses such a file before
+// decoding; this keeps the bound whatever that count may have missed.
+void onProgress(j_common_ptr cinfo)
+{
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans) {
+        auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+        err->tooManyScans = true;
+        std::longjmp(err->jump, 1);
+    }
+}
 
 // The one function that calls setjmp. libjpeg may jump back here from any call below; the
 // function holds no object with a destructor of its own and reads no local after a jump, so
 // the jump is well defined. The caller destroys `cinfo` whatever the outcome.
-Outcome runDecoder(jpeg_decompress_struct& cinfo, ErrorManager& err, const QByteArray& bytes,
+Outcome runDecoder(jpeg_decompress_struct& cinfo, ErrorManager& err, jpeg_source_mgr& source,
                    QImage& image)
 {
     if (setjmp(err.jump) != 0) {
-        return Outcome::LibraryError;
+        if (err.tooManyScans) return Outcome::TooManyScans;
+        return err.pub.msg_code == JERR_OUT_OF_MEMORY ? Outcome::NoMemory : Outcome::LibraryError;
     }
     jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
+    cinfo.src = &source;
+    cinfo.progress = &err.progress;
     jpeg_read_header(&cinfo, TRUE);
 
     // Nothing of the picture's size has been allocated yet: jpeg_start_decompress reserves
@@ -124,29 +294,56 @@ QString decodeFailurePrefix(const QString& name)
                           : QStringLiteral("Cannot decode picture \"%1\": ").arg(name);
 }
 
-} // namespace
+// How a decode from a device ended; `readFailed` tells a read error of the device from a
+// damaged picture.
+struct DeviceDecode {
+    QImage image;
+    bool readFailed = false;
+};
 
-QImage decodeJpeg(const QByteArray& bytes, const QString& name)
+// Decodes the picture that the device holds from its start. The device is read twice, a
+// block at a time: once to count its scans, once to decode.
+DeviceDecode decodeDevice(QIODevice& device, const QString& name)
 {
+    const QString prefix = decodeFailurePrefix(name);
+    DeviceDecode result;
+    if (countScans(device, kMaxJpegScans) > kMaxJpegScans) {
+        throw Error((prefix + QStringLiteral("Progressive picture of more than %1 scans")
+                                  .arg(kMaxJpegScans))
+                        .toStdString());
+    }
+    if (!device.seek(0)) {
+        result.readFailed = true;
+        return result;
+    }
+
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
     cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = onError;
     err.pub.emit_message = onMessage;
+    err.progress.progress_monitor = onProgress;
+    // Large (64 KiB) and needed only while decoding: on the heap.
+    auto source = std::make_unique<DeviceSource>();
+    initDeviceSource(*source, device);
 
-    QImage image;
-    const Outcome outcome = runDecoder(cinfo, err, bytes, image);
+    const Outcome outcome = runDecoder(cinfo, err, source->pub, result.image);
     const auto width = static_cast<qulonglong>(cinfo.image_width);
     const auto height = static_cast<qulonglong>(cinfo.image_height);
     jpeg_destroy_decompress(&cinfo);
 
+    if (source->readFailed) {
+        result.readFailed = true;
+        result.image = QImage();
+        return result;
+    }
     switch (outcome) {
     case Outcome::Decoded:
-        return image;
+        return result;
     case Outcome::LibraryError:
-        throw Error((decodeFailurePrefix(name) + QString::fromLatin1(err.message)).toStdString());
+        throw Error((prefix + QString::fromLatin1(err.message)).toStdString());
     case Outcome::TooLarge:
-        throw Error((decodeFailurePrefix(name)
+        throw Error((prefix
                      + QStringLiteral("Picture too large: %1 x %2 pixels (at most %3 on a side "
                                       "and %4 in all)")
                            .arg(width)
@@ -154,12 +351,28 @@ QImage decodeJpeg(const QByteArray& bytes, const QString& name)
                            .arg(kMaxJpegSide)
                            .arg(kMaxJpegPixels))
                         .toStdString());
+    case Outcome::TooManyScans:
+        throw Error((prefix + QStringLiteral("Progressive picture of more than %1 scans")
+                                  .arg(kMaxJpegScans))
+                        .toStdString());
     case Outcome::NoMemory:
         break;
     }
-    throw Error((decodeFailurePrefix(name)
-                 + QStringLiteral("Not enough memory for %1 x %2 pixels").arg(width).arg(height))
+    throw Error(QStringLiteral("Недостатньо пам'яті, щоб показати малюнок%1 (%2 × %3 пікселів)")
+                    .arg(name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name))
+                    .arg(width)
+                    .arg(height)
                     .toStdString());
+}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray& bytes, const QString& name)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);   // shares the bytes, copies none
+    buffer.open(QIODevice::ReadOnly);
+    return decodeDevice(buffer, name).image;
 }
 
 QImage decodeJpegFile(const QString& path)
@@ -171,9 +384,9 @@ QImage decodeJpegFile(const QString& path)
                          .toStdString());
     };
     if (!file.open(QIODevice::ReadOnly)) throw readFailure();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw readFailure();
-    return decodeJpeg(bytes, path);
+    DeviceDecode decoded = decodeDevice(file, path);
+    if (decoded.readFailed) throw readFailure();
+    return std::move(decoded.image);
 }
 
 } // namespace zl

@@ -12,6 +12,10 @@ namespace zl {
 // before any pixel memory exists.
 inline constexpr int kMaxJpegSide = 16384;
 inline constexpr long long kMaxJpegPixels = 64'000'000;
+// Every scan of a progressive picture is a pass over all of its pixels. Encoders write ten
+// or so (libjpeg's standard progression: 10 for colour, 6 for grey); a file with many more
+// is damaged or made to stall the program, and is refused before it is decoded.
+inline constexpr int kMaxJpegScans = 64;
 
 // Decodes a baseline or progressive JPEG through libjpeg into a Format_RGB32 image.
 // Colour (YCbCr, RGB), grey and CMYK/YCCK pictures are accepted; CMYK is turned into RGB
@@ -26,8 +30,9 @@ inline constexpr long long kMaxJpegPixels = 64'000'000;
 // shows such a half-right picture: every libjpeg warning ends the decode with an error.
 [[nodiscard]] QImage decodeJpeg(const QByteArray& bytes, const QString& name = QString());
 
-// Reads the whole file (a plain path or a Qt resource path such as ":/splash.jpg") and
-// decodes it. A file that cannot be opened or read throws zl::Error as well.
+// Decodes a file (a plain path or a Qt resource path such as ":/splash.jpg"), reading it a
+// block at a time as the decoder needs it, so that a huge file is never held in memory.
+// A file that cannot be opened or read throws zl::Error as well.
 [[nodiscard]] QImage decodeJpegFile(const QString& path);
 
 } // namespace zl

@@ -1,6 +1,7 @@
 #include "ui/jpeg_decoder.h"
 
 #include "common/error.h"
+#include "tools/jpeg_encode.h"
 
 #include <QColor>
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -287,6 +291,62 @@ TEST(JpegDecoderFile, UndecodableFileNamesThePath)
     EXPECT_EQ(errorOf([&] { (void)zl::decodeJpegFile(path); }),
               ("Cannot decode picture \"" + path + "\": Not a JPEG file: starts with 0x89 0x50")
                   .toStdString());
+}
+
+// The process's peak resident memory so far, in bytes (each test runs in a process of its
+// own under ctest).
+long long peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<long long>(usage.ru_maxrss) * 1024;
+}
+
+constexpr long long kMegabyte = 1 << 20;
+
+// A file far larger than its picture is read only as far as the decoder needs: a picture
+// followed by a gigabyte (a sparse file, nothing on disk) shows; one whose end marker is
+// missing reads through 256 MB of zeros and is refused. Neither holds the file in memory.
+TEST(JpegDecoderFile, HugeFileIsReadAsFarAsThePictureGoes)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString whole = dir.filePath(QStringLiteral("cil.jpg"));
+    const QString cut = dir.filePath(QStringLiteral("conus.jpg"));
+    const QByteArray picture = fixture("baseline.jpg");
+    {
+        QFile file(whole);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(picture);
+        ASSERT_TRUE(file.resize(1024 * kMegabyte));
+        QFile noEnd(cut);
+        ASSERT_TRUE(noEnd.open(QIODevice::WriteOnly));
+        noEnd.write(picture.left(picture.size() - 2));
+        ASSERT_TRUE(noEnd.resize(256 * kMegabyte));
+    }
+    const long long before = peakMemory();
+    EXPECT_EQ(zl::decodeJpegFile(whole).size(), QSize(16, 8));
+    EXPECT_EQ(errorOf([&] { (void)zl::decodeJpegFile(cut); }),
+              ("Cannot decode picture \"" + cut + "\": Premature end of JPEG file").toStdString());
+    EXPECT_LT(peakMemory() - before, 32 * kMegabyte);
+}
+
+// Every coefficient in scans of its own: 64 scans for a grey picture is the most the
+// decoder takes; with a second pass of successive approximation (128 scans) the file is
+// refused before decoding.
+TEST(JpegDecoder, ProgressivePictureOfTooManyScansIsRefused)
+{
+    std::vector<unsigned char> grey(64 * 48);
+    for (std::size_t i = 0; i < grey.size(); ++i) grey[i] = static_cast<unsigned char>(i * 7);
+    zl::JpegOptions options;
+    options.passesPerCoefficient = 1;
+    const QByteArray atLimit = zl::encodeJpegSamples(grey.data(), 64, 48, zl::JpegSamples::Grey, options);
+    EXPECT_EQ(zl::decodeJpeg(atLimit).size(), QSize(64, 48));
+
+    options.passesPerCoefficient = 2;
+    const QByteArray beyond = zl::encodeJpegSamples(grey.data(), 64, 48, zl::JpegSamples::Grey, options);
+    EXPECT_EQ(decodeError(beyond, QStringLiteral("circle.jpg")),
+              "Cannot decode picture \"circle.jpg\": Progressive picture of more than 64 scans");
 }
 
 struct StoredPictureCase {
