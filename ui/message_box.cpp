@@ -44,6 +44,11 @@ void showBox(QMessageBox::Icon icon, const QString& text)
 
 void showMessage(const QString& text) { showBox(QMessageBox::NoIcon, text); }
 
+void showOutOfMemoryBox()
+{
+    showErrorBox(QString::fromUtf8(kOutOfMemoryMessage.data(), qsizetype(kOutOfMemoryMessage.size())));
+}
+
 void showErrorBox(const QString& message)
 {
     showBox(QMessageBox::Critical, QString::fromStdString(errorBoxText(message.toStdString())));

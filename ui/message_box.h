@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <new>
 
 class QWidget;
 
@@ -19,6 +20,9 @@ void showMessage(const QString& text);
 // icon. The program goes on afterwards.
 void showErrorBox(const QString& message);
 
+// The error box for a step whose memory ran out, in the program's language.
+void showOutOfMemoryBox();
+
 // Runs a command and shows an error that escapes it in the error box. A command that Qt
 // starts through a signal (a menu item, a check box) is run this way, so the error stops
 // the command without unwinding through Qt's own code; errors escaping plain event
@@ -28,6 +32,8 @@ void reportErrors(Command&& command)
 {
     try {
         command();
+    } catch (const std::bad_alloc&) {
+        showOutOfMemoryBox();
     } catch (const std::exception& e) {
         showErrorBox(QString::fromUtf8(e.what()));
     }

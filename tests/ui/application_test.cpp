@@ -3,11 +3,14 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <new>
 
 namespace {
 
@@ -35,6 +38,23 @@ TEST(Application, ErrorEscapingAnEventReachesTheErrorBoxAndTheProgramGoesOn)
     EXPECT_EQ(boxes.seen[0].title, "Зорелад");
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes.seen[0].text, "Cannot read file \"1.murv\": Input/output error.");
+}
+
+// A step whose memory runs out says so in the program's language and the program goes on.
+TEST(Application, MemoryRunningOutIsSaidInUkrainian)
+{
+    BoxCloser boxes;
+    struct Greedy : QObject {
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            throw std::bad_alloc();
+        }
+    } receiver;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty(); }));
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.seen[0].text, "Недостатньо пам'яті, щоб виконати цю дію.");
 }
 
 // Qt's own windows and buttons, which the program shows but does not write.
