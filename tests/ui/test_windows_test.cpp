@@ -203,6 +203,25 @@ TEST_F(TestWindow, MissingFileOnALaterShowingKeepsTheTopicOfTheTestShownBefore)
     EXPECT_FALSE(next()->isEnabled());
 }
 
+// A damaged file: a megabyte of NUL as the topic and a megabyte of 0x01 as the question.
+// The window lays out their first 4096 bytes, as blanks, and the test runs to its end
+// (a freeze in the text layout would run into the suite's time limit).
+TEST_F(TestWindow, DamagedFileOfControlBytesRunsToItsEnd)
+{
+    std::ofstream(path(1), std::ios::binary)
+        << std::string(1 << 20, '\0') << "\r\n" << std::string(1 << 20, '\x01')
+        << "\r\nRight\r\nWrong 1\r\nWrong 2\r\nWrong 3\r\nWrong 4\r\n";
+    showTestWindow();
+    EXPECT_EQ(topic(), std::string(4096, ' '));
+    EXPECT_EQ(question(), std::string(4096, ' '));
+
+    QTest::mouseClick(button(1), Qt::LeftButton);
+    clickNext();
+    EXPECT_FALSE(m_form4->isVisible());
+    EXPECT_TRUE(m_form5->isVisible());
+    EXPECT_EQ(labelText(m_form5, "Label4"), "1");
+}
+
 struct RunCase {
     const char* name;
     std::array<bool, 3> rightAnswers;   // in the order the questions come up
