@@ -73,6 +73,15 @@ inline bool hasLineEnd(std::string_view text)
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// True when the text holds a control character (below U+0020), which a shown text never does.
+inline bool hasControlCharacter(std::string_view text)
+{
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) return true;
+    }
+    return false;
+}
+
 // A directory of this process's own under /dev/shm (a RAM disk, so a million writes cost no
 // disk), removed again when the fuzzer exits normally.
 class ScratchDir {

@@ -2,6 +2,7 @@
 
 #include "common/cp1251.h"
 #include "common/error.h"
+#include "common/text_reader.h"
 #include "fuzz_support.h"
 #include "lang/language_file.h"
 #include "line_model.h"
@@ -29,7 +30,8 @@ public:
         ZL_FUZZ_CHECK(row > m_lastRow);
         m_lastRow = row;
         ZL_FUZZ_CHECK(zlfuzz::isUtf8(text));
-        ZL_FUZZ_CHECK(!zlfuzz::hasLineEnd(text));
+        ZL_FUZZ_CHECK(!zlfuzz::hasControlCharacter(text));
+        ZL_FUZZ_CHECK(zlfuzz::codePointCount(text) <= long(zl::kMaxShownLineBytes));
         rows.emplace_back(text);
     }
     void showMessage(std::string_view text) override
@@ -64,7 +66,8 @@ void checkSection(std::string_view code, const std::vector<std::string>& lines,
     std::size_t next = 0;
     for (std::size_t row = 1; row <= std::size_t(zl::kLanguageRows); ++row) {
         const std::size_t line = header + row;
-        const std::string text = zl::cp1251ToUtf8(line < lines.size() ? lines[line] : "");
+        const std::string raw = line < lines.size() ? lines[line] : "";
+        const std::string text = zl::cp1251ToUtf8(zlfuzz::shownBytes(raw, zl::kMaxShownLineBytes));
         if (row == std::size_t(zl::kMissingFilePrefixRow)) {
             ZL_FUZZ_CHECK(state.MissingFilePrefix == text);
         } else {

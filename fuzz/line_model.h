@@ -35,4 +35,14 @@ private:
     std::size_t m_pos = 0;
 };
 
+// A line as a window shows it: its first maxBytes bytes, every byte below 0x20 a blank.
+inline std::string shownBytes(std::string line, std::size_t maxBytes)
+{
+    if (line.size() > maxBytes) line.resize(maxBytes);
+    for (char& c : line) {
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    }
+    return line;
+}
+
 } // namespace zlfuzz

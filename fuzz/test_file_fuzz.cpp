@@ -38,18 +38,21 @@ Expected expectedLoad(std::string_view bytes)
     for (zlfuzz::LineModel model(bytes); !model.atEnd();) lines.push_back(model.readLine());
 
     Expected e;
-    if (!lines.empty()) e.topic = zl::cp1251ToUtf8(lines[0]);
+    const auto shown = [](const std::string& line, std::size_t maxBytes) {
+        return zl::cp1251ToUtf8(zlfuzz::shownBytes(line, maxBytes));
+    };
+    if (!lines.empty()) e.topic = shown(lines[0], zl::kMaxShownLineBytes);
     if (lines.size() < 2 || lines[0].empty()) return e;
 
     for (std::size_t q = 1; q + 1 < lines.size() && !lines[q].empty()
                             && e.questions.size() < std::size_t(zl::kMaxQuestions);
          q += 1 + zl::kAnswerCount) {
-        e.questions.push_back(zl::cp1251ToUtf8(lines[q]));
+        e.questions.push_back(shown(lines[q], zl::kMaxShownLineBytes));
         auto& answers = e.answers.emplace_back();
         for (int i = 0; i < zl::kAnswerCount; ++i) {
             const std::size_t line = q + 1 + std::size_t(i);
             const std::string raw = line < lines.size() ? lines[line] : std::string();
-            answers[std::size_t(i)] = zl::cp1251ToUtf8(raw.substr(0, zl::kMaxAnswerBytes));
+            answers[std::size_t(i)] = shown(raw, zl::kMaxAnswerBytes);
         }
     }
     if (!e.questions.empty()) e.outcome = zl::LoadOutcome::Loaded;
@@ -69,7 +72,8 @@ std::unique_ptr<zl::TestTables> oldTables()
 void checkText(const std::string& text)
 {
     ZL_FUZZ_CHECK(zlfuzz::isUtf8(text));
-    ZL_FUZZ_CHECK(!zlfuzz::hasLineEnd(text));
+    ZL_FUZZ_CHECK(!zlfuzz::hasControlCharacter(text));
+    ZL_FUZZ_CHECK(zlfuzz::codePointCount(text) <= long(zl::kMaxShownLineBytes));
 }
 
 void checkTables(const zl::TestTables& tables, const Expected& e)
