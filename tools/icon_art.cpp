@@ -5,11 +5,8 @@
 
 namespace zl {
 
-QImage drawIcon()
+void paintIcon(QPainter& p)
 {
-    QImage icon(32, 32, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter p(&icon);
     p.setRenderHint(QPainter::Antialiasing);
 
     // The set square: a right triangle with its right angle at the bottom left and the usual
@@ -66,6 +63,15 @@ QImage drawIcon()
     p.setPen(QPen(QColor(160, 70, 80), 0.6));
     p.setBrush(QColor(236, 130, 140));
     p.drawRoundedRect(QRectF(length - 2.4, -halfWidth, 2.6, 2 * halfWidth), 0.8, 0.8);
+}
+
+QImage drawIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.scale(size / 32.0, size / 32.0);
+    paintIcon(p);
     return icon;
 }
 
