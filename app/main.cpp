@@ -11,7 +11,12 @@ int main(int argc, char** argv)
 {
     zl::Application app(argc, argv);
     zl::initResources();
-    app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // The menu entry and the icon theme know the program by its application id; the
+    // window system matches the windows to them through it (X11 and Wayland alike). The
+    // built-in icon stands in where the theme has none.
+    const QString applicationId = QStringLiteral("io.github.zorelad.Zorelad");
+    QGuiApplication::setDesktopFileName(applicationId);
+    app.setWindowIcon(QIcon::fromTheme(applicationId, QIcon(QStringLiteral(":/icon.png"))));
     app.setQuitOnLastWindowClosed(false);
 
     const auto windows = zl::createWindows();

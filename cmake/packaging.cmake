@@ -1,0 +1,38 @@
+# A Debian package of the installed layout (cpack -G DEB, see scripts/package). Its
+# dependencies come from the shared libraries the program links, plus what a library scan
+# cannot see: Qt's platform plugins, the fonts the forms and the drawing surface ask for.
+set(CPACK_PACKAGE_NAME zorelad)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Zorelad developers")
+set(ZL_PACKAGE_MAINTAINER "The Zorelad developers <zorelad@users.noreply.github.com>"
+    CACHE STRING "The Maintainer field of the Debian package")
+set(CPACK_PACKAGE_CONTACT ${ZL_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bodies of revolution for the school geometry lesson")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A teaching aid for the school topic of bodies of revolution. The pupil clicks a plane\n"
+    "polyline on a gridded surface, revolves it about one of three axes and turns the wire\n"
+    "body with scroll bars or the mouse. Three multiple-choice tests, kept in text files a\n"
+    "teacher can edit, are graded on the 12-point scale; a textbook window shows a page each\n"
+    "on the cylinder, the cone and the sphere. Ukrainian, Russian and English interface.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/zorelad/zorelad")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n, qt6-wayland")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+# Windows: a ZIP with the program, Qt's libraries and the content beside it (the content
+# folder is the working directory). Not built or tried here.
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+else()
+    set(CPACK_GENERATOR DEB)
+endif()
+include(CPack)
