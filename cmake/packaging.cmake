@@ -8,13 +8,15 @@ set(ZL_PACKAGE_MAINTAINER "The Zorelad developers <zorelad@users.noreply.github.
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT ${ZL_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bodies of revolution for the school geometry lesson")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A teaching aid for the school topic of bodies of revolution. The pupil clicks a plane\n"
-    "polyline on a gridded surface, revolves it about one of three axes and turns the wire\n"
-    "body with scroll bars or the mouse. Three multiple-choice tests, kept in text files a\n"
-    "teacher can edit, are graded on the 12-point scale; a textbook window shows a page each\n"
-    "on the cylinder, the cone and the sphere. Ukrainian, Russian and English interface.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# Lines of at most 80 characters, as Debian's tools want them.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "A teaching aid for the school topic of bodies of revolution. The pupil\n"
+    "clicks a plane polyline on a gridded surface, revolves it about one of\n"
+    "three axes and turns the wire body with scroll bars or the mouse.\n"
+    "Three multiple-choice tests, kept in text files that a teacher can edit,\n"
+    "are graded on the 12-point scale. A textbook window shows a page each on\n"
+    "the cylinder, the cone and the sphere. The interface speaks Ukrainian,\n"
+    "Russian or English.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
