@@ -1,5 +1,6 @@
 #include "common/error.h"
 #include "common/text_reader.h"
+#include "tests/process_id.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace {
 
 std::filesystem::path writeTemp(const std::string& name, const std::string& bytes)
 {
-    auto path = std::filesystem::temp_directory_path() / ("zl_reader_" + std::to_string(::getpid()) + "_" + name);
+    auto path = std::filesystem::temp_directory_path() / ("zl_reader_" + std::to_string(processId()) + "_" + name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }

@@ -1,5 +1,6 @@
 #include "common/error.h"
 #include "lang/language_file.h"
+#include "tests/process_id.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace {
 
@@ -44,7 +44,7 @@ class LanguageFile : public testing::Test {
 protected:
     // ctest runs tests side by side, each in a process of its own: a directory per
     // process keeps one test's clean-up from deleting another's file.
-    fs::path dir = fs::temp_directory_path() / ("zl_lang_" + std::to_string(::getpid()));
+    fs::path dir = fs::temp_directory_path() / ("zl_lang_" + std::to_string(processId()));
     fs::path file = dir / "language.mod";
     zl::LanguageState state;
     RecordingTarget target;

@@ -4,6 +4,7 @@
 #include "quiz/test_file.h"
 #include "quiz/test_run.h"
 #include "quiz/test_view.h"
+#include "tests/process_id.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace quiztest {
 
@@ -26,7 +26,7 @@ public:
     {
         static int serial = 0;
         m_path = std::filesystem::temp_directory_path() /
-                 ("zl_quiz_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+                 ("zl_quiz_" + std::to_string(processId()) + "_" + std::to_string(serial++));
         std::filesystem::create_directories(m_path);
     }
     ~TempDir()

@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -33,8 +35,7 @@ void PrintTo(const Case& c, std::ostream* os)
 // one solid colour, the right half another, both made of whole 8 x 8 blocks.
 QString fixturePath(const char* name)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
-    return QString::fromStdString(path.string());
+    return QStringLiteral(ZL_FIXTURES_DIR "/") + QString::fromLatin1(name);
 }
 
 QByteArray fixture(const char* name)
@@ -297,9 +298,13 @@ TEST(JpegDecoderFile, UndecodableFileNamesThePath)
 // own under ctest).
 long long peakMemory()
 {
+#ifdef _WIN32
+    return 0;   // not measured there
+#else
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<long long>(usage.ru_maxrss) * 1024;
+#endif
 }
 
 constexpr long long kMegabyte = 1 << 20;
@@ -410,8 +415,7 @@ class TextbookPage : public testing::TestWithParam<TextbookPageCase> {};
 TEST_P(TextbookPage, DecodesAtPageSize)
 {
     const auto& c = GetParam();
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    const auto path = root / "content" / c.file;
+    const auto path = std::filesystem::path(ZL_CONTENT_DIR) / c.file;
     QFile file(QString::fromStdString(path.string()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
     const QByteArray bytes = file.readAll();

@@ -29,14 +29,11 @@ namespace {
 
 // A tall page from the program's content (620 pixels wide, taller than the window) and two
 // 16 x 8 test pictures, one baseline and one progressive.
-QString sourcePath(const char* relative)
-{
-    const auto path = std::filesystem::path(__FILE__).parent_path() / relative;
-    return QString::fromStdString(path.lexically_normal().string());
-}
-const QString kTallPage = sourcePath("../../content/cil.jpg");
-const QString kSmallBaseline = sourcePath("fixtures/baseline.jpg");
-const QString kSmallProgressive = sourcePath("fixtures/progressive.jpg");
+// The folders come from the build, not from __FILE__, which a build may map elsewhere
+// (Debian's -ffile-prefix-map).
+const QString kTallPage = QStringLiteral(ZL_CONTENT_DIR "/cil.jpg");
+const QString kSmallBaseline = QStringLiteral(ZL_FIXTURES_DIR "/baseline.jpg");
+const QString kSmallProgressive = QStringLiteral(ZL_FIXTURES_DIR "/progressive.jpg");
 
 // What a modal box showed, and whether the textbook window was on the screen with it.
 struct ShownBox {
