@@ -22,9 +22,12 @@ struct AboutLink {
     const char* address;
 };
 
+// No site offers this program beside others, and no school develops it: the first two
+// links lead to the program's own site, where it is published and its developers work.
+// The third leads to the Junior Academy of Sciences, which gathers pupils' research.
 inline constexpr std::array<AboutLink, 3> kAboutLinks{{
-    {"Label22", "KDE Edu", "https://edu.kde.org/"},
-    {"Label24", "МОН України", "https://mon.gov.ua/"},
+    {"Label22", "zorelad.github.io", "https://zorelad.github.io/"},
+    {"Label24", "Розробники «Зорелада»", "https://zorelad.github.io/"},
     {"Label26", "МАН України", "https://man.gov.ua/"},
 }};
 
