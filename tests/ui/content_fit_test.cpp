@@ -1,0 +1,124 @@
+#include "ui/Unit4.h"
+#include "ui/widgets/xp_button.h"
+
+#include "quiz/test_file.h"
+
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// The room the test window gives a question and an answer, in the form's own fonts. The
+// program narrows the letters of a text that does not fit; a shipped test must not need
+// that, so the fonts are taken before any narrowing and measured as the window measures
+// them when it puts a text up.
+class TestWindowRoom {
+public:
+    TestWindowRoom()
+        : m_memo(*m_window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
+    {
+        // The form's fonts come from its style sheets, which apply when a widget is polished.
+        m_memo.ensurePolished();
+        for (int p = 1; p <= zl::kAnswerCount; ++p) {
+            XpButton* button = m_window.findChild<XpButton*>(QStringLiteral("xpButton%1").arg(p));
+            button->ensurePolished();
+            m_buttons[p - 1] = button;
+        }
+    }
+
+    // The question is wrapped at word boundaries (inside a word only when the word alone
+    // is wider than a line) into the field inside its frame and document margin, less the
+    // width of the text cursor, and must not grow taller than that room.
+    [[nodiscard]] bool questionFits(const QString& text) const
+    {
+        const int margin = static_cast<int>(std::ceil(m_memo.document()->documentMargin()));
+        const QRect room = m_memo.contentsRect().adjusted(margin, margin, -margin, -margin);
+        QTextLayout layout(text, m_memo.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        qreal height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.width() - m_memo.cursorWidth());
+            height += line.height();
+        }
+        layout.endLayout();
+        return static_cast<int>(std::ceil(height)) <= room.height();
+    }
+
+    // The answers are shuffled on screen, so an answer must fit whichever button it lands
+    // on: on one line inside the button's contents, clear of the style's button margin on
+    // both sides.
+    [[nodiscard]] bool answerFitsEveryButton(const QString& text) const
+    {
+        for (XpButton* button : m_buttons) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QStyle& style = *button->style();
+            const int room = style.subElementRect(QStyle::SE_PushButtonContents, &option, button).width() -
+                             2 * style.pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+            if (QFontMetrics(button->font()).horizontalAdvance(text) > room) return false;
+        }
+        return true;
+    }
+
+private:
+    // Never shown: a showing would load a test and start a run.
+    TForm4 m_window;
+    QPlainTextEdit& m_memo;
+    std::array<XpButton*, zl::kAnswerCount> m_buttons{};
+};
+
+struct ShippedFileCase {
+    const char* name;
+    int testNumber;
+    friend void PrintTo(const ShippedFileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ShippedTestFit : public testing::TestWithParam<ShippedFileCase> {};
+
+TEST_P(ShippedTestFit, EveryQuestionFitsItsFieldAndEveryAnswerItsButtonWithoutNarrowing)
+{
+    const ShippedFileCase& c = GetParam();
+    const std::string file = std::to_string(c.testNumber) + ".murv";
+    zl::TestTables tables;
+    ASSERT_EQ(zl::LoadTest(c.testNumber, tables, ZL_CONTENT_DIR), zl::LoadOutcome::Loaded) << file;
+
+    const TestWindowRoom room;
+    // A measure that passes everything would prove nothing: the widest answer the loader
+    // keeps, and a question of a few hundred letters, must both be refused.
+    ASSERT_FALSE(room.answerFitsEveryButton(QString(static_cast<int>(zl::kMaxAnswerBytes), u'Ш')));
+    ASSERT_FALSE(room.questionFits(QString(300, u'Ш')));
+
+    for (int k = 1; k <= tables.QuestionCount; ++k) {
+        const std::string& question = tables.QuestionTable[k - 1];
+        EXPECT_TRUE(room.questionFits(QString::fromStdString(question)))
+            << file << ", question " << k << ": \"" << question << "\"";
+        for (int i = 1; i <= zl::kAnswerCount; ++i) {
+            const std::string& answer = tables.AnswerTable[k - 1][i - 1];
+            EXPECT_TRUE(room.answerFitsEveryButton(QString::fromStdString(answer)))
+                << file << ", question " << k << ", answer " << i << ": \"" << answer << "\"";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedContent, ShippedTestFit,
+                         testing::Values(ShippedFileCase{"Cylinder", 1},
+                                         ShippedFileCase{"Cone", 2},
+                                         ShippedFileCase{"Sphere", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
