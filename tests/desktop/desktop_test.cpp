@@ -32,7 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWaitMs = 5000;
+// Generous: a loaded machine can keep the window manager waiting for seconds.
+constexpr int kWaitMs = 15000;
 
 // The window manager answers in its own time. (QTRY_ macros report to QTest, not here.)
 template <typename Condition>
