@@ -50,91 +50,151 @@ double turnAngle(GeometryState& s)
 
 Colour columnColour(const GeometryState& s, int c) { return s.Profile[static_cast<std::size_t>(c)].colour; }
 
-// Draws the stored body, row by row, each segment in the colour of the point it ends at.
-// `rotate` turns one vertex in place first. The pen starts white.
-//
-// In a body of one colour the picture is the union of its segments, whatever their order,
-// so a segment whose ends lie on the same pixels as in the row before adds nothing: it is
-// only moved over. Dense bodies repeat most segments from row to row. Each row is turned,
-// then projected, then drawn, each in a loop of its own: the first two run without
-// waiting on the unpredictable choice of which segments to draw.
+// One bit per column, in words of 64.
+constexpr int kWords = (kMaxProfilePoints + 63) / 64;
+using Columns = std::array<std::uint64_t, kWords>;
+using RowPixels = std::array<Pixel, kMaxProfilePoints>;
+
+// Turns row r of the tables in place and projects it into `pixels`. Returns the columns
+// whose vertex lies on the same pixel as in `other`.
+template <typename Rotate>
+Columns turnAndProjectRow(GeometryState& s, int r, int w, int h, Rotate& rotate, RowPixels& pixels,
+                          const RowPixels& other)
+{
+    const int columns = s.BodyPointCount;
+    double* bx = s.BodyX.row(r);
+    double* by = s.BodyY.row(r);
+    double* bz = s.BodyZ.row(r);
+    for (int c = 0; c < columns; ++c) rotate(bx[c], by[c], bz[c]);
+    Columns same{};
+    for (std::size_t k = 0; k < kWords; ++k) {
+        const int first = static_cast<int>(k) * 64;
+        const int count = std::min(columns - first, 64);
+        if (count <= 0) break;
+        same[k] = projectRow(w, h, bx + first, by + first, count, &pixels[static_cast<std::size_t>(first)],
+                             &other[static_cast<std::size_t>(first)]);
+    }
+    return same;
+}
+
+// The segments of a row that the next row draws again, on exactly the same pixels: segment c
+// (from vertex c - 1 to vertex c) when both its ends stay where they are. Such a segment
+// need not be drawn in this row. The next row's copy is drawn later, in the same colour
+// (the colour belongs to the column) over the same pixels (a line's pixels depend only on
+// its ends), so it paints over whatever this copy painted and whatever was drawn over it in
+// between; the picture ends exactly as if both copies had been drawn. This holds for a body
+// of any colours, and a dense body repeats most of its segments from row to row.
+Columns segmentsDrawnAgain(const Columns& sameVertex)
+{
+    Columns again{};
+    std::uint64_t carry = 0;
+    for (std::size_t k = 0; k < kWords; ++k) {
+        const std::uint64_t previousVertex = (sameVertex[k] << 1) | carry;
+        carry = sameVertex[k] >> 63;
+        again[k] = sameVertex[k] & previousVertex;
+    }
+    return again;
+}
+
+// The surface's drawing state while the body is drawn: the pen colour and where the pen
+// stands. Calls that would change neither are left out.
+class Pen {
+public:
+    explicit Pen(DrawingSurface& surface) : m_surface(surface) {}
+
+    void segment(Pixel from, Pixel to, Colour colour)
+    {
+        setColour(colour);
+        if (!m_placed || m_at != from) m_surface.MoveTo(from.x, from.y);
+        m_surface.LineTo(to.x, to.y);
+        m_at = to;
+        m_placed = true;
+    }
+
+    // Leaves the state that drawing every vertex would have left: the pen in the colour of
+    // the last column, standing at the last vertex.
+    void finish(Pixel lastVertex, Colour lastColour)
+    {
+        setColour(lastColour);
+        if (!m_placed || m_at != lastVertex) m_surface.MoveTo(lastVertex.x, lastVertex.y);
+    }
+
+private:
+    void setColour(Colour colour)
+    {
+        if (colour != m_colour) m_surface.setPenColour(colour);
+        m_colour = colour;
+    }
+
+    DrawingSurface& m_surface;
+    Colour m_colour = kWhite;   // a turn starts with a white pen
+    Pixel m_at{};
+    bool m_placed = false;
+};
+
+// Turns the stored body with `rotate` and draws it, row by row, each segment in the colour
+// of the point it ends at, leaving the picture and the drawing state exactly as drawing every
+// segment in order would. Each row is turned and projected one row ahead of its drawing, so
+// that the segments the next row repeats are known (segmentsDrawnAgain).
 template <typename Rotate>
 void turnAndDraw(GeometryState& s, DrawingSurface& surface, Rotate rotate)
 {
     const int rows = s.StepCount;
     const int columns = s.BodyPointCount;
+    if (rows < 1 || columns < 1) {
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 0; c < columns; ++c) rotate(s.BodyX.row(r)[c], s.BodyY.row(r)[c], s.BodyZ.row(r)[c]);
+        }
+        return;
+    }
     const int w = surface.width();
     const int h = surface.height();
-    bool oneColour = true;
-    for (int c = 1; c < columns; ++c) oneColour = oneColour && columnColour(s, c) == columnColour(s, 0);
-
-    // One bit per column, in words of 64.
-    constexpr int kWords = (kMaxProfilePoints + 63) / 64;
-    using Columns = std::array<std::uint64_t, kWords>;
     Columns inRow{};
     for (int c = 1; c < columns; ++c) inRow[static_cast<std::size_t>(c / 64)] |= std::uint64_t{1} << (c % 64);
 
-    std::array<Pixel, kMaxProfilePoints> pixels{};
-    std::array<Pixel, kMaxProfilePoints> previousRow{};
-    Pixel surfacePos{};
-    bool placed = false;
-    Colour pen = kWhite;
+    RowPixels a{};
+    RowPixels b{};
+    RowPixels* current = &a;
+    RowPixels* next = &b;
+    turnAndProjectRow(s, 1, w, h, rotate, *current, *next);
+    Pen pen(surface);
     for (int r = 1; r <= rows; ++r) {
-        double* bx = s.BodyX.row(r);
-        double* by = s.BodyY.row(r);
-        double* bz = s.BodyZ.row(r);
-        for (int c = 0; c < columns; ++c) rotate(bx[c], by[c], bz[c]);
-        Columns repeated{};
-        for (std::size_t k = 0; k < kWords; ++k) {
-            const int first = static_cast<int>(k) * 64;
-            const int count = std::min(columns - first, 64);
-            if (count <= 0) break;
-            repeated[k] = projectRow(w, h, bx + first, by + first, count, &pixels[static_cast<std::size_t>(first)],
-                                     &previousRow[static_cast<std::size_t>(first)]);
-        }
-        // Segment c (from vertex c - 1 to c) is drawn unless both its ends repeat.
         Columns draw = inRow;
-        if (oneColour && r > 1) {
-            std::uint64_t carry = 0;
-            for (std::size_t k = 0; k < kWords; ++k) {
-                const std::uint64_t shifted = (repeated[k] << 1) | carry;
-                carry = repeated[k] >> 63;
-                draw[k] &= ~(repeated[k] & shifted);
-            }
+        if (r < rows) {
+            const Columns again = segmentsDrawnAgain(turnAndProjectRow(s, r + 1, w, h, rotate, *next, *current));
+            for (std::size_t k = 0; k < kWords; ++k) draw[k] &= ~again[k];
         }
+        const RowPixels& pixels = *current;
         for (std::size_t k = 0; k < kWords; ++k) {
             for (std::uint64_t bits = draw[k]; bits != 0; bits &= bits - 1) {
                 const std::size_t i = k * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-                // Setting the pen to the colour it already has changes nothing, and a
-                // large body has a million vertices to draw.
-                const Colour colour = columnColour(s, static_cast<int>(i));
-                if (colour != pen) {
-                    surface.setPenColour(colour);
-                    pen = colour;
-                }
-                if (!placed || surfacePos != pixels[i - 1]) surface.MoveTo(pixels[i - 1].x, pixels[i - 1].y);
-                surface.LineTo(pixels[i].x, pixels[i].y);
-                surfacePos = pixels[i];
-                placed = true;
+                pen.segment(pixels[i - 1], pixels[i], columnColour(s, static_cast<int>(i)));
             }
         }
+        if (r < rows) std::swap(current, next);
     }
-    if (rows >= 1 && columns >= 1) {
-        // The drawing state ends as if every vertex had been drawn: the pen in the last
-        // column's colour, standing at the last vertex.
-        const Colour last = columnColour(s, columns - 1);
-        if (last != pen) surface.setPenColour(last);
-        const Pixel end = pixels[static_cast<std::size_t>(columns - 1)];
-        if (!placed || surfacePos != end) surface.MoveTo(end.x, end.y);
-    }
+    pen.finish((*current)[static_cast<std::size_t>(columns - 1)], columnColour(s, columns - 1));
+}
+
+// What a turn leaves on the surface before it draws the body: blank, with a white pen.
+// BlankSurface paints its border with whatever pen the surface holds.
+void startTurnPicture(DrawingSurface& surface)
+{
+    BlankSurface(surface);
+    surface.setPenColour(kWhite);
+}
+
+// The pen a drawn turn leaves: white without a body, else the last column's colour.
+Colour penAfterTurn(const GeometryState& s)
+{
+    return s.StepCount >= 1 && s.BodyPointCount >= 1 ? columnColour(s, s.BodyPointCount - 1) : kWhite;
 }
 
 // One drawn turn: blank surface, white pen, the body turned by TurnAngle and drawn.
 template <typename Axis>
 void turn(GeometryState& s, DrawingSurface& surface)
 {
-    BlankSurface(surface);
-    surface.setPenColour(kWhite);
+    startTurnPicture(surface);
     const double angle = turnAngle(s);
     if (s.StepCount < 1) return;
     s.PenPlaced = true;
@@ -146,18 +206,18 @@ void turn(GeometryState& s, DrawingSurface& surface)
 // A step: two turns, TurnAngle advanced by delta after each. The first picture is replaced
 // by the second before it can be seen, so it is not drawn: both rotations are applied to
 // each vertex in one pass over the tables, which leaves every value exactly as two passes
-// would, and the surface gets the drawing state the first turn would have left (its pen
-// decides the colour of the blank surface's border).
+// would. Of the first turn only what outlives it is kept: its blank surface's brush, and the
+// pen it leaves, with which the second turn's blank surface paints its border.
 template <typename Axis>
 void step(GeometryState& s, DrawingSurface& surface, double delta)
 {
+    // The first turn, not drawn.
     surface.setBrushColour(kBlack);
-    surface.setPenColour(kWhite);
     const double first = turnAngle(s);
     s.TurnAngle += delta;
-    if (s.StepCount >= 1 && s.BodyPointCount >= 1) surface.setPenColour(columnColour(s, s.BodyPointCount - 1));
-    BlankSurface(surface);
-    surface.setPenColour(kWhite);
+    surface.setPenColour(penAfterTurn(s));
+    // The second turn, drawn.
+    startTurnPicture(surface);
     const double second = turnAngle(s);
     if (s.StepCount >= 1) {
         s.PenPlaced = true;

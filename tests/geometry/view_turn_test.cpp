@@ -117,25 +117,6 @@ TEST(TurnStep, DepthSignReversesOnEachSingleTurn)
     EXPECT_EQ(f.s.BodyZ.at(2, 4), -Z);
 }
 
-TEST(Turn, BlanksAndRedrawsTheWholeBody)
-{
-    Fixture f;
-    for (int i = 0; i < 5; ++i) {
-        zl::ChooseGridColour(f.s, 9 + i); // a colour per point: every segment is drawn
-        f.click(460 + 20 * i, 100 + 60 * i);
-    }
-    zl::RevolveOZ(f.s, f.surface, f.out);
-    f.surface.ops.clear();
-    zl::TurnY(f.s, f.surface);
-    ASSERT_GE(f.surface.ops.size(), 3u);
-    EXPECT_EQ(f.surface.ops[0], "Brush(000000)");
-    EXPECT_EQ(f.surface.ops[1], "Rectangle(0,0,900,601)");
-    EXPECT_EQ(f.surface.ops[2], "Pen(FFFFFF)");
-    EXPECT_EQ(f.surface.count("MoveTo"), 63);
-    EXPECT_EQ(f.surface.count("LineTo"), 63 * 4); // a row of five points has four segments
-    EXPECT_EQ(f.surface.pen, zl::GridColour(13));
-}
-
 // The segments a recorded drawing drew, as pairs of pixels.
 std::set<std::pair<zl::Pixel, zl::Pixel>> drawnSegments(const std::vector<std::string>& ops)
 {
@@ -153,6 +134,40 @@ std::set<std::pair<zl::Pixel, zl::Pixel>> drawnSegments(const std::vector<std::s
     return segments;
 }
 
+// The segments of the stored body, as pairs of pixels, that a drawing must show.
+std::set<std::pair<zl::Pixel, zl::Pixel>> bodySegments(const zl::GeometryState& s)
+{
+    std::set<std::pair<zl::Pixel, zl::Pixel>> segments;
+    for (int r = 1; r <= s.StepCount; ++r) {
+        for (int c = 2; c <= s.BodyPointCount; ++c) {
+            const zl::Pixel a = zl::project(900, 601, s.BodyX.at(r, c - 1), s.BodyY.at(r, c - 1));
+            const zl::Pixel b = zl::project(900, 601, s.BodyX.at(r, c), s.BodyY.at(r, c));
+            if (a != b) segments.insert({a, b});
+        }
+    }
+    return segments;
+}
+
+TEST(Turn, BlanksAndRedrawsTheWholeBody)
+{
+    Fixture f;
+    for (int i = 0; i < 5; ++i) {
+        zl::ChooseGridColour(f.s, 9 + i); // a colour per point
+        f.click(460 + 20 * i, 100 + 60 * i);
+    }
+    zl::RevolveOZ(f.s, f.surface, f.out);
+    f.surface.ops.clear();
+    zl::TurnY(f.s, f.surface);
+    ASSERT_GE(f.surface.ops.size(), 3u);
+    EXPECT_EQ(f.surface.ops[0], "Brush(000000)");
+    EXPECT_EQ(f.surface.ops[1], "Rectangle(0,0,900,601)");
+    EXPECT_EQ(f.surface.ops[2], "Pen(FFFFFF)");
+    // Every segment of the turned body is on the picture; a row of five points has four.
+    EXPECT_EQ(drawnSegments(f.surface.ops), bodySegments(f.s));
+    EXPECT_LE(f.surface.count("LineTo"), 63 * 4);
+    EXPECT_EQ(f.surface.pen, zl::GridColour(13));
+}
+
 // A body of one colour is the union of its segments; a segment that lies on the same
 // pixels as in the row before may be left out, but none may be missing from the picture.
 TEST(Turn, OneColourBodyDrawsEverySegmentItHas)
@@ -163,15 +178,7 @@ TEST(Turn, OneColourBodyDrawsEverySegmentItHas)
     f.surface.ops.clear();
     zl::ScrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 1);
 
-    std::set<std::pair<zl::Pixel, zl::Pixel>> expected;
-    for (int r = 1; r <= f.s.StepCount; ++r) {
-        for (int c = 2; c <= f.s.BodyPointCount; ++c) {
-            const zl::Pixel a = zl::project(900, 601, f.s.BodyX.at(r, c - 1), f.s.BodyY.at(r, c - 1));
-            const zl::Pixel b = zl::project(900, 601, f.s.BodyX.at(r, c), f.s.BodyY.at(r, c));
-            if (a != b) expected.insert({a, b});
-        }
-    }
-    EXPECT_EQ(drawnSegments(f.surface.ops), expected);
+    EXPECT_EQ(drawnSegments(f.surface.ops), bodySegments(f.s));
     EXPECT_LT(f.surface.count("LineTo"), f.s.StepCount * 4 / 2); // and most were left out
     // The pen ends at the last vertex, as if every one had been drawn.
     EXPECT_EQ(f.surface.pos, zl::project(900, 601, f.s.BodyX.at(f.s.StepCount, 5), f.s.BodyY.at(f.s.StepCount, 5)));
