@@ -7,10 +7,15 @@
 #include "geometry/sweep.h"
 #include "geometry/view_turn.h"
 #include "tests/geometry/null_surface.h"
+#include "ui/Unit2.h"
 #include "ui/image_surface.h"
+#include "ui/resources_init.h"
 #include "ui/qt_colour.h"
 
-#include <QGuiApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -20,7 +25,10 @@
 
 namespace {
 
-std::unique_ptr<zl::GeometryState> makeBody(int points, double stepAngle)
+// The profile of the largest body: `points` points down a slanting line. With `manyColours`
+// each point takes a colour of its own from the 16 of the grid, cycling, as a pupil who
+// colours a profile does.
+std::unique_ptr<zl::GeometryState> makeBody(int points, double stepAngle, bool manyColours = false)
 {
     auto s = std::make_unique<zl::GeometryState>();
     NullSurface surface;
@@ -28,6 +36,7 @@ std::unique_ptr<zl::GeometryState> makeBody(int points, double stepAngle)
     s->StepAngle = stepAngle;
     zl::ResetSurface(*s, surface);
     for (int k = 0; k < points; ++k) {
+        if (manyColours) zl::ChooseGridColour(*s, k % 16);
         zl::AddProfilePoint(*s, surface, out, 450 + 2 * k + 50, 300 - (250 - 5 * k));
     }
     zl::RevolveOZ(*s, surface, out);
@@ -55,12 +64,20 @@ void BM_ScrollStepMaxBody(benchmark::State& state)
 }
 BENCHMARK(BM_ScrollStepMaxBody)->Unit(benchmark::kMillisecond);
 
+void BM_ScrollStepMaxBodyManyColours(benchmark::State& state)
+{
+    auto s = makeBody(100, kMaxBodyStep, true);
+    zl::ImageSurface surface;
+    scrollSteps(state, *s, surface);
+}
+BENCHMARK(BM_ScrollStepMaxBodyManyColours)->Unit(benchmark::kMillisecond);
+
 // The plain port of a forward ScrollBar2 step: two turns about the horizontal axis, each
 // blanking a 900 x 601 picture and drawing every segment of the turned body with one
 // QPainter::drawLine (1-pixel cosmetic pen, no antialiasing).
-void BM_ScrollStepMaxBodyQPainter(benchmark::State& state)
+void qpainterSteps(benchmark::State& state, bool manyColours)
 {
-    auto s = makeBody(100, kMaxBodyStep);
+    auto s = makeBody(100, kMaxBodyStep, manyColours);
     QImage image(900, 601, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -96,7 +113,12 @@ void BM_ScrollStepMaxBodyQPainter(benchmark::State& state)
         if (angle > 6.2) angle = 0.0;
     }
 }
+
+void BM_ScrollStepMaxBodyQPainter(benchmark::State& state) { qpainterSteps(state, false); }
 BENCHMARK(BM_ScrollStepMaxBodyQPainter)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ScrollStepMaxBodyManyColoursQPainter(benchmark::State& state) { qpainterSteps(state, true); }
+BENCHMARK(BM_ScrollStepMaxBodyManyColoursQPainter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The table traffic of a forward ScrollBar2 step and nothing else: the two turns about the
 // horizontal axis rewrite every vertex, each in a pass of its own.
@@ -139,6 +161,43 @@ void BM_SweepMaxBody(benchmark::State& state)
 }
 BENCHMARK(BM_SweepMaxBody)->Unit(benchmark::kMillisecond);
 
+// The main window as a pupil meets it: the largest body in many colours, and one mouse
+// movement over the surface that turns it about both axes (a small diagonal step), the
+// event handled and the surface painted, as a whole.
+void BM_MouseTurnMaxBodyWindow(benchmark::State& state)
+{
+    QDir::setCurrent(QStringLiteral(ZL_CONTENT_DIR));   // the language file is read at creation
+    TForm2 form;
+    form.show();
+    QWidget* image = form.findChild<QWidget*>(QStringLiteral("Image1"));
+    const auto mouse = [&](QEvent::Type type, int x, int y) {
+        QMouseEvent event(type, QPointF(x, y), image->mapToGlobal(QPointF(x, y)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(image, &event);
+    };
+    for (int k = 0; k < 100; ++k) {
+        zl::ChooseGridColour(form.geometry(), k % 16);
+        mouse(QEvent::MouseButtonPress, 450 + 2 * k + 50, 300 - (250 - 5 * k));
+        mouse(QEvent::MouseButtonRelease, 450 + 2 * k + 50, 300 - (250 - 5 * k));
+    }
+    form.geometry().StepAngle = kMaxBodyStep;
+    form.findChild<QAbstractButton*>(QStringLiteral("xpButton4"))->click();   // || OZ
+    int x = 300;
+    int y = 300;
+    mouse(QEvent::MouseMove, x, y);
+    int direction = 3;
+    for (auto _ : state) {
+        if (x > 600 || x < 300) direction = -direction;
+        x += direction;
+        y += direction;
+        mouse(QEvent::MouseMove, x, y);
+        image->repaint();
+    }
+}
+BENCHMARK(BM_MouseTurnMaxBodyWindow)->Unit(benchmark::kMillisecond);
+
 void BM_ScrollStepTypicalBody(benchmark::State& state)
 {
     auto s = makeBody(5, zl::kStartStepAngle);
@@ -152,7 +211,8 @@ BENCHMARK(BM_ScrollStepTypicalBody)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    zl::initResources();   // the main window's pictures
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
