@@ -3,7 +3,9 @@
 #include "common/colour.h"
 
 #include <array>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 namespace zl {
 
@@ -24,7 +26,14 @@ struct ProfilePoint {
 // a row is contiguous and the turns walk the table in memory order.
 class BodyTable {
 public:
-    BodyTable() : m_cells(std::make_unique<double[]>(kMaxBodyRows * kMaxProfilePoints)) {}
+    // Every entry reads 0.0 until written. The memory comes zeroed from the system and
+    // takes no room until a sweep writes it: the 24 MB of the three tables cost nothing at
+    // start-up, and a small body touches only its own rows.
+    BodyTable()
+        : m_cells(static_cast<double*>(std::calloc(std::size_t{kMaxBodyRows} * kMaxProfilePoints, sizeof(double))))
+    {
+        if (m_cells == nullptr) throw std::bad_alloc();
+    }
 
     [[nodiscard]] double* row(int r) { return &m_cells[static_cast<std::size_t>(r - 1) * kMaxProfilePoints]; }
     [[nodiscard]] const double* row(int r) const
@@ -35,7 +44,10 @@ public:
     [[nodiscard]] double at(int r, int c) const { return row(r)[c - 1]; }
 
 private:
-    std::unique_ptr<double[]> m_cells; // zero-initialised, allocated once
+    struct Free {
+        void operator()(double* cells) const { std::free(cells); }
+    };
+    std::unique_ptr<double[], Free> m_cells; // allocated once
 };
 
 // The whole geometry of the program: profile, body and the counters and flags that the
