@@ -3,9 +3,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zl {
@@ -13,10 +15,24 @@ namespace zl {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// How much a horizontal circle is squashed when seen from a little above.
+// The eye looks down on a figure at the angle whose sine is kTilt: a horizontal circle of
+// radius r shows as an ellipse with half-axes r and r·kTilt, and a vertical segment keeps
+// kUpright of its length. The poles of a ball therefore lie kUpright·R from its centre,
+// inside the outline.
 constexpr double kTilt = 0.28;
-// The axial section is cut at this angle, so it does not coincide with the outline.
+const double kUpright = std::sqrt(1 - kTilt * kTilt);
+// tan of that angle: a horizontal circle at height z in a ball touches the ball's outline
+// where its depth is z·kSlope.
+const double kSlope = kTilt / kUpright;
+// The axial sections are cut at this angle, so they do not coincide with the outline.
 constexpr double kSectionAngle = 140 * kPi / 180;
+
+constexpr int kLetterPixels = 21;
+
+double radians(double degrees)
+{
+    return degrees * kPi / 180;
+}
 
 // Angle t runs counter-clockwise as seen from above the base; t in (0, pi) is the far half of
 // the ellipse, which lies higher on the page.
@@ -28,11 +44,28 @@ QPointF onEllipse(QPointF centre, double a, double b, double t)
 QPolygonF ellipseArc(QPointF centre, double a, double b, double t0, double t1)
 {
     QPolygonF arc;
-    const int steps = 120;
+    const int steps = std::max(8, int(std::abs(t1 - t0) * 40));
     for (int i = 0; i <= steps; ++i) {
         arc << onEllipse(centre, a, b, t0 + (t1 - t0) * i / steps);
     }
     return arc;
+}
+
+// The outline of a ball is a circle; angles as above, 0 to the right, pi/2 at the top.
+QPolygonF circleArc(QPointF centre, double r, double t0, double t1)
+{
+    return ellipseArc(centre, r, r, t0, t1);
+}
+
+// A point in the horizontal plane through `centre`: x to the right, depth away from the eye.
+QPointF inPlane(QPointF centre, double x, double depth)
+{
+    return {centre.x() + x, centre.y() - depth * kTilt};
+}
+
+QPointF unit(QPointF v)
+{
+    return v / std::hypot(v.x(), v.y());
 }
 
 QPen solidPen(QColor colour, double width)
@@ -40,10 +73,11 @@ QPen solidPen(QColor colour, double width)
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// Hidden lines: the dashes keep about the same length in pixels whatever the width.
 QPen hiddenPen(QColor colour, double width)
 {
     QPen pen(colour, width, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
-    pen.setDashPattern({4.0, 3.0});
+    pen.setDashPattern({6.0 / width, 4.0 / width});
     return pen;
 }
 
@@ -54,30 +88,79 @@ QPen axisPen(QColor colour)
     return pen;
 }
 
-QFont letterFont()
+// Dots: what is not part of the body shown, so they are not taken for hidden edges.
+QPen faintPen(QColor colour)
+{
+    QPen pen(colour, 1.4, Qt::CustomDashLine, Qt::RoundCap);
+    pen.setDashPattern({0.01, 2.6});
+    return pen;
+}
+
+QFont serifFont(double pixels, bool italic)
 {
     QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPixelSize(21);
-    font.setItalic(true);
+    font.setPixelSize(int(pixels));
+    font.setItalic(italic);
     return font;
 }
 
 QFont wordFont()
 {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(14);
+    font.setPixelSize(kSmallestFigureText);
     return font;
 }
 
-// Places the text by `align` around `anchor` (AlignLeft: the text starts at the anchor,
-// AlignBottom: the text ends above it, ...) with a rim of paper colour, so it stays readable
-// where it crosses a line.
-QRectF drawLabel(QPainter& p, QPointF anchor, const QString& text, const QFont& font,
-                 QColor colour, QColor paper, Qt::Alignment align)
+struct Run {
+    QString text;
+    QFont font;
+    double rise = 0; // how far the baseline is raised; negative lowers it
+};
+
+// Splits a label into runs the way formulas are set: letters italic, digits and signs
+// upright, π in the sans-serif face (the serif one is hard to tell from п), and "_x" a
+// subscript at two thirds of the size, which at 21 pixels still leaves it 14.
+QList<Run> mathRuns(const QString& text)
 {
-    const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(text);
-    const double height = metrics.ascent() + metrics.descent();
+    const QFont italic = serifFont(kLetterPixels, true);
+    const QFont upright = serifFont(kLetterPixels, false);
+    QFont sans(QStringLiteral("DejaVu Sans"));
+    sans.setPixelSize(kLetterPixels);
+    QFont index = serifFont(kSmallestFigureText, false);
+
+    QList<Run> runs;
+    const auto add = [&runs](QChar ch, const QFont& font, double rise) {
+        if (!runs.isEmpty() && runs.last().font == font && runs.last().rise == rise) {
+            runs.last().text += ch;
+        } else {
+            runs.append({QString(ch), font, rise});
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == u'_' && i + 1 < text.size()) {
+            add(text[++i], index, -0.22 * kLetterPixels);
+        } else if (ch == u'π') {
+            add(ch, sans, 0);
+        } else if (ch.isLetter()) {
+            add(ch, italic, 0);
+        } else {
+            add(ch, upright, 0);
+        }
+    }
+    return runs;
+}
+
+// Places the runs by `align` around `anchor` (AlignLeft: the text starts at the anchor,
+// AlignBottom: the text ends above it, ...) with a rim of paper colour, so a label stays
+// readable where it crosses a line. The first run's face sets the height.
+QRectF drawRuns(QPainter& p, QPointF anchor, const QList<Run>& runs, QColor colour, QColor paper,
+                Qt::Alignment align)
+{
+    const QFontMetricsF first(runs.first().font);
+    double width = 0;
+    for (const Run& run : runs) width += QFontMetricsF(run.font).horizontalAdvance(run.text);
+    const double height = first.ascent() + first.descent();
     double left = anchor.x() - width / 2;
     if (align & Qt::AlignLeft) left = anchor.x();
     if (align & Qt::AlignRight) left = anchor.x() - width;
@@ -86,7 +169,11 @@ QRectF drawLabel(QPainter& p, QPointF anchor, const QString& text, const QFont& 
     if (align & Qt::AlignBottom) top = anchor.y() - height;
 
     QPainterPath path;
-    path.addText(left, top + metrics.ascent(), font, text);
+    double x = left;
+    for (const Run& run : runs) {
+        path.addText(x, top + first.ascent() - run.rise, run.font, run.text);
+        x += QFontMetricsF(run.font).horizontalAdvance(run.text);
+    }
     p.save();
     p.setPen(solidPen(paper, 3.5));
     p.setBrush(Qt::NoBrush);
@@ -98,6 +185,18 @@ QRectF drawLabel(QPainter& p, QPointF anchor, const QString& text, const QFont& 
     return {left, top, width, height};
 }
 
+QRectF drawMath(QPainter& p, QPointF anchor, const QString& text, QColor colour, QColor paper,
+                Qt::Alignment align)
+{
+    return drawRuns(p, anchor, mathRuns(text), colour, paper, align);
+}
+
+QRectF drawWords(QPainter& p, QPointF anchor, const QString& text, QColor colour, QColor paper,
+                 Qt::Alignment align)
+{
+    return drawRuns(p, anchor, {{text, wordFont()}}, colour, paper, align);
+}
+
 void drawDot(QPainter& p, QPointF at, QColor colour)
 {
     p.save();
@@ -107,43 +206,78 @@ void drawDot(QPainter& p, QPointF at, QColor colour)
     p.restore();
 }
 
+void drawLine(QPainter& p, QPointF from, QPointF to, const QPen& pen)
+{
+    p.save();
+    p.setPen(pen);
+    p.drawLine(from, to);
+    p.restore();
+}
+
+void drawPolyline(QPainter& p, const QPolygonF& line, const QPen& pen)
+{
+    p.save();
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(line);
+    p.restore();
+}
+
+void fillPolygon(QPainter& p, const QPolygonF& area, const QBrush& brush)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(brush);
+    p.drawPolygon(area);
+    p.restore();
+}
+
 // A thin line from a label to the thing it names, ending in a small dot.
 void drawLeader(QPainter& p, QPointF from, QPointF to, QColor colour)
 {
-    p.save();
-    p.setPen(solidPen(colour, 1.0));
-    p.drawLine(from, to);
-    p.restore();
+    drawLine(p, from, to, solidPen(colour, 1.0));
     drawDot(p, to, colour);
 }
 
 void drawArrowHead(QPainter& p, QPointF tip, QPointF from, QColor colour)
 {
-    const QPointF d = tip - from;
-    const double len = std::hypot(d.x(), d.y());
-    const QPointF u = d / len;
+    const QPointF u = unit(tip - from);
     const QPointF n(-u.y(), u.x());
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(QPolygonF{tip, tip - u * 10 + n * 3.5, tip - u * 10 - n * 3.5});
-    p.restore();
+    fillPolygon(p, QPolygonF{tip, tip - u * 10 + n * 3.5, tip - u * 10 - n * 3.5}, colour);
 }
 
-// A dimension line with arrows at both ends and short extension lines reaching back to the
-// measured points on the left.
+// A dimension line with arrows at both ends.
+void drawDimension(QPainter& p, QPointF from, QPointF to, QColor colour)
+{
+    const QPointF u = unit(to - from);
+    drawLine(p, from + u * 4, to - u * 4, solidPen(colour, 1.6));
+    drawArrowHead(p, from, to, colour);
+    drawArrowHead(p, to, from, colour);
+}
+
+// A vertical dimension line with short extension lines reaching back to the measured points
+// on the left.
 void drawVerticalDimension(QPainter& p, double x, double y0, double y1, double reachLeft,
                            QColor colour)
 {
-    p.save();
-    p.setPen(solidPen(colour, 1.0));
-    p.drawLine(QPointF(reachLeft, y0), QPointF(x + 6, y0));
-    p.drawLine(QPointF(reachLeft, y1), QPointF(x + 6, y1));
-    p.setPen(solidPen(colour, 1.6));
-    p.drawLine(QPointF(x, y0 + 4), QPointF(x, y1 - 4));
-    p.restore();
-    drawArrowHead(p, {x, y0}, {x, y1}, colour);
-    drawArrowHead(p, {x, y1}, {x, y0}, colour);
+    drawLine(p, QPointF(reachLeft, y0), QPointF(x + 6, y0), solidPen(colour, 1.0));
+    drawLine(p, QPointF(reachLeft, y1), QPointF(x + 6, y1), solidPen(colour, 1.0));
+    drawDimension(p, {x, y0}, {x, y1}, colour);
+}
+
+// The mark of a right angle at `corner` between the directions to `a` and to `b`; in the
+// projection it is a small parallelogram, as the angle itself is.
+void drawRightAngle(QPainter& p, QPointF corner, QPointF a, QPointF b, double size, QColor colour)
+{
+    const QPointF u = unit(a - corner) * size;
+    const QPointF v = unit(b - corner) * size;
+    drawPolyline(p, QPolygonF{corner + u, corner + u + v, corner + v}, solidPen(colour, 1.1));
+}
+
+// An arc marking the angle at `centre` from direction t0 to t1 (counter-clockwise, radians).
+void drawAngleArc(QPainter& p, QPointF centre, double radius, double t0, double t1, QColor colour)
+{
+    drawPolyline(p, circleArc(centre, radius, t0, t1), solidPen(colour, 1.3));
 }
 
 QLinearGradient sideShading(double left, double right)
@@ -155,79 +289,332 @@ QLinearGradient sideShading(double left, double right)
     return shade;
 }
 
+QRadialGradient ballShading(QPointF centre, double r)
+{
+    QRadialGradient shade(QPointF(centre.x() - 0.35 * r, centre.y() - 0.4 * r), 1.45 * r);
+    shade.setColorAt(0.0, QColor(252, 253, 255));
+    shade.setColorAt(1.0, QColor(176, 198, 228));
+    return shade;
+}
+
+const QColor kFace(226, 236, 248);    // a flat face seen from above
+const QColor kUnrolled(214, 228, 244); // a lateral surface unrolled into the plane
+
+QColor sectionFill(const FigureColours& c)
+{
+    QColor fill = c.section;
+    fill.setAlpha(70);
+    return fill;
+}
+
+// An upright cylinder by the centres of its bases and its radius on the page.
+struct Cylinder {
+    double cx;
+    double yTop;
+    double yBottom;
+    double a;
+
+    double b() const { return a * kTilt; }
+    QPointF top() const { return {cx, yTop}; }
+    QPointF bottom() const { return {cx, yBottom}; }
+    QPointF onTop(double t) const { return onEllipse(top(), a, b(), t); }
+    QPointF onBottom(double t) const { return onEllipse(bottom(), a, b(), t); }
+};
+
+// The shaded body and its upper base, seen from above.
+void fillCylinder(QPainter& p, const Cylinder& cyl)
+{
+    QPolygonF outline = ellipseArc(cyl.bottom(), cyl.a, cyl.b(), kPi, 2 * kPi);
+    outline << ellipseArc(cyl.top(), cyl.a, cyl.b(), 0, kPi);
+    fillPolygon(p, outline, sideShading(cyl.cx - cyl.a, cyl.cx + cyl.a));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kFace);
+    p.drawEllipse(cyl.top(), cyl.a, cyl.b());
+    p.restore();
+}
+
+// The edges: the upper base and the near half of the lower one are in sight, the far half of
+// the lower base is hidden behind the body.
+void outlineCylinder(QPainter& p, const Cylinder& cyl, QColor ink)
+{
+    p.save();
+    p.setPen(solidPen(ink, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(cyl.top(), cyl.a, cyl.b());
+    p.drawPolyline(ellipseArc(cyl.bottom(), cyl.a, cyl.b(), kPi, 2 * kPi));
+    p.drawLine(QPointF(cyl.cx - cyl.a, cyl.yTop), QPointF(cyl.cx - cyl.a, cyl.yBottom));
+    p.drawLine(QPointF(cyl.cx + cyl.a, cyl.yTop), QPointF(cyl.cx + cyl.a, cyl.yBottom));
+    p.restore();
+    drawPolyline(p, ellipseArc(cyl.bottom(), cyl.a, cyl.b(), 0, kPi), hiddenPen(ink, 1.4));
+}
+
+// A horizontal circle of a ball: its centre and radius on the page, and the angle where it
+// touches the ball's outline (the part of it with depth below that is in front).
+struct BallCircle {
+    QPointF centre;
+    double r;
+    double touch;
+};
+
+BallCircle ballCircle(QPointF ballCentre, double radius, double z)
+{
+    const double r = std::sqrt(radius * radius - z * z);
+    return {{ballCentre.x(), ballCentre.y() - z * kUpright}, r,
+            std::asin(std::clamp(z * kSlope / r, -1.0, 1.0))};
+}
+
+// The angle on the ball's outline where the circle at height z touches it, on the right.
+double outlineTouch(double radius, double z)
+{
+    const double r = std::sqrt(radius * radius - z * z);
+    const double depth = z * kSlope;
+    return std::atan2(z / kUpright, std::sqrt(r * r - depth * depth));
+}
+
 } // namespace
 
 void drawCylinderFigure(QPainter& p, const QRectF& box, const FigureColours& c)
 {
-    const double a = 112;
-    const double b = a * kTilt;
-    const double cx = box.center().x() - 30;
-    const double yTop = box.top() + 70;
-    const double yBottom = box.bottom() - 60;
-    const QPointF top(cx, yTop);
-    const QPointF bottom(cx, yBottom);
-    const QFont letters = letterFont();
+    const Cylinder cyl{box.center().x() - 30, box.top() + 70, box.bottom() - 60, 112};
+    const double a = cyl.a;
+    const double cx = cyl.cx;
 
-    // The body: the near half of the lower base, the two sides, the far half of the upper base.
-    QPolygonF outline = ellipseArc(bottom, a, b, kPi, 2 * kPi);
-    outline << ellipseArc(top, a, b, 0, kPi);
-    p.setPen(Qt::NoPen);
-    p.setBrush(sideShading(cx - a, cx + a));
-    p.drawPolygon(outline);
-    p.setBrush(QColor(226, 236, 248));
-    p.drawEllipse(top, a, b);
-
+    fillCylinder(p, cyl);
     p.setPen(axisPen(c.ink));
-    p.drawLine(QPointF(cx, yTop - 48), QPointF(cx, yBottom + 44));
+    p.drawLine(QPointF(cx, cyl.yTop - 48), QPointF(cx, cyl.yBottom + 44));
 
-    // The axial section through the axis, turned away from the outline.
-    const QPointF s0 = onEllipse(top, a, b, kSectionAngle);
-    const QPointF s1 = onEllipse(top, a, b, kSectionAngle + kPi);
-    const QPointF s2 = onEllipse(bottom, a, b, kSectionAngle + kPi);
-    const QPointF s3 = onEllipse(bottom, a, b, kSectionAngle);
-    QColor fill = c.section;
-    fill.setAlpha(70);
-    p.setBrush(fill);
-    p.setPen(solidPen(c.section, 1.4));
-    p.drawPolygon(QPolygonF{s0, s1, s2, s3});
+    // The axial section ABCD. Its side DC lies on the upper base and CB on the near half of
+    // the lateral surface, both in sight; AB on the lower base and AD on the far half are
+    // hidden by the body.
+    const QPointF pa = cyl.onBottom(kSectionAngle);
+    const QPointF pb = cyl.onBottom(kSectionAngle + kPi);
+    const QPointF pc = cyl.onTop(kSectionAngle + kPi);
+    const QPointF pd = cyl.onTop(kSectionAngle);
+    fillPolygon(p, QPolygonF{pa, pb, pc, pd}, sectionFill(c));
+    outlineCylinder(p, cyl, c.ink);
+    drawLine(p, pd, pc, solidPen(c.section, 1.6));
+    drawLine(p, pc, pb, solidPen(c.section, 1.6));
+    drawLine(p, pb, pa, hiddenPen(c.section, 1.6));
+    drawLine(p, pa, pd, hiddenPen(c.section, 1.6));
 
-    p.setBrush(Qt::NoBrush);
-    p.setPen(solidPen(c.ink, 1.8));
-    p.drawEllipse(top, a, b);
-    p.drawPolyline(ellipseArc(bottom, a, b, kPi, 2 * kPi));
-    p.drawLine(QPointF(cx + a, yTop), QPointF(cx + a, yBottom));
-    p.setPen(hiddenPen(c.ink, 1.4));
-    p.drawPolyline(ellipseArc(bottom, a, b, 0, kPi));
+    // The left side is the generator l; the radius is drawn on the upper base, in sight.
+    drawLine(p, QPointF(cx - a, cyl.yTop), QPointF(cx - a, cyl.yBottom), solidPen(c.slant, 2.6));
+    drawLine(p, cyl.top(), QPointF(cx + a, cyl.yTop), solidPen(c.radius, 2.2));
+    drawDot(p, cyl.top(), c.ink);
+    drawDot(p, cyl.bottom(), c.ink);
+    drawDot(p, QPointF(cx + a, cyl.yTop), c.radius);
+    const QColor sectionInk = c.section.darker(130);
+    for (const QPointF& vertex : {pa, pb, pc, pd}) drawDot(p, vertex, sectionInk);
 
-    // The left side is the generator l.
-    p.setPen(solidPen(c.slant, 2.6));
-    p.drawLine(QPointF(cx - a, yTop), QPointF(cx - a, yBottom));
-    p.setPen(solidPen(c.radius, 2.2));
-    p.drawLine(bottom, QPointF(cx + a, yBottom));
-    drawDot(p, top, c.ink);
-    drawDot(p, bottom, c.ink);
-    drawDot(p, QPointF(cx + a, yBottom), c.radius);
+    drawVerticalDimension(p, cx + a + 34, cyl.yTop, cyl.yBottom, cx + a + 4, c.height);
 
-    drawVerticalDimension(p, cx + a + 34, yTop, yBottom, cx + a + 4, c.height);
-
-    const double yMiddle = (yTop + yBottom) / 2;
-    drawLabel(p, {cx + a / 2, yBottom - 3}, QStringLiteral("R"), letters, c.radius, c.paper,
-              Qt::AlignHCenter | Qt::AlignBottom);
-    drawLabel(p, {cx + a + 42, yMiddle}, QStringLiteral("H"), letters, c.height, c.paper,
-              Qt::AlignLeft | Qt::AlignVCenter);
-    drawLabel(p, {cx - a - 10, yMiddle}, QStringLiteral("l"), letters, c.slant, c.paper,
-              Qt::AlignRight | Qt::AlignVCenter);
-    drawLabel(p, {cx - 8, yTop + 4}, QStringLiteral("O₁"), letters, c.ink, c.paper,
-              Qt::AlignRight | Qt::AlignTop);
-    drawLabel(p, {cx - 8, yBottom + 2}, QStringLiteral("O"), letters, c.ink, c.paper,
-              Qt::AlignRight | Qt::AlignTop);
-    drawLabel(p, {cx + 8, yTop - 44}, QStringLiteral("вісь"), wordFont(), c.ink, c.paper,
+    const double yMiddle = (cyl.yTop + cyl.yBottom) / 2;
+    const Qt::Alignment below = Qt::AlignHCenter | Qt::AlignBottom;
+    drawMath(p, {cx + a / 2 + 6, cyl.yTop - 2}, QStringLiteral("R"), c.radius, c.paper, below);
+    drawMath(p, {cx + a + 42, yMiddle}, QStringLiteral("H"), c.height, c.paper,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    drawMath(p, {cx - a - 10, yMiddle}, QStringLiteral("l"), c.slant, c.paper,
+             Qt::AlignRight | Qt::AlignVCenter);
+    drawMath(p, {cx - 8, cyl.yTop + 3}, QStringLiteral("O_1"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignTop);
+    drawMath(p, {cx - 8, cyl.yBottom + 2}, QStringLiteral("O"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignTop);
+    // A and D stand outside the section, left of its side AD.
+    drawMath(p, pa + QPointF(-5, -2), QStringLiteral("A"), sectionInk, c.paper,
+             Qt::AlignRight | Qt::AlignBottom);
+    drawMath(p, pb + QPointF(5, 1), QStringLiteral("B"), sectionInk, c.paper,
+             Qt::AlignLeft | Qt::AlignTop);
+    drawMath(p, pc + QPointF(5, 1), QStringLiteral("C"), sectionInk, c.paper,
+             Qt::AlignLeft | Qt::AlignTop);
+    drawMath(p, pd + QPointF(-5, -2), QStringLiteral("D"), sectionInk, c.paper,
+             Qt::AlignRight | Qt::AlignBottom);
+    drawWords(p, {cx + 8, cyl.yTop - 44}, QStringLiteral("вісь"), c.ink, c.paper,
               Qt::AlignLeft | Qt::AlignVCenter);
     const QRectF sectionText =
-        drawLabel(p, {box.left() + 4, yBottom - 30}, QStringLiteral("осьовий переріз"),
-                  wordFont(), c.section.darker(130), c.paper, Qt::AlignLeft | Qt::AlignVCenter);
+        drawWords(p, {box.left() + 4, cyl.yBottom - 62}, QStringLiteral("осьовий переріз"),
+                  sectionInk, c.paper, Qt::AlignLeft | Qt::AlignVCenter);
     drawLeader(p, {sectionText.right() + 4, sectionText.center().y()},
-               {cx - 46, yBottom - 62}, c.section.darker(130));
+               {cx - 46, cyl.yBottom - 96}, sectionInk);
+}
+
+void drawCylinderNetFigure(QPainter& p, const QRectF& box, const FigureColours& c)
+{
+    // Drawn to scale for R = 7 and H = 10, the numbers of the worked example.
+    const double unitLength = 10;
+    const double r = 7 * unitLength;
+    const double width = 2 * kPi * r;
+    const double height = 10 * unitLength;
+    const double x0 = box.left() + 24;
+    const double yRect = box.top() + 8 + 2 * r;
+    const QRectF side(x0, yRect, width, height);
+    const QPointF upper(x0 + 0.27 * width, yRect - r);
+    const QPointF lower(x0 + 0.73 * width, yRect + height + r);
+
+    p.save();
+    p.setPen(solidPen(c.ink, 1.8));
+    p.setBrush(kUnrolled);
+    p.drawRect(side);
+    p.setBrush(kFace);
+    p.drawEllipse(upper, r, r);
+    p.drawEllipse(lower, r, r);
+    p.restore();
+
+    const double yArrow = yRect + height * 0.62;
+    drawDimension(p, {x0 + 2, yArrow}, {x0 + width - 2, yArrow}, c.ink);
+    drawMath(p, {x0 + width / 2, yArrow - 3}, QStringLiteral("2πR"), c.ink, c.paper,
+             Qt::AlignHCenter | Qt::AlignBottom);
+    drawWords(p, {x0 + width - 10, yRect + 16}, QStringLiteral("бічна поверхня"), c.ink,
+              c.paper, Qt::AlignRight | Qt::AlignVCenter);
+    drawVerticalDimension(p, x0 + width + 24, yRect, yRect + height, x0 + width + 4, c.height);
+    drawMath(p, {x0 + width + 32, yRect + height / 2}, QStringLiteral("H"), c.height, c.paper,
+             Qt::AlignLeft | Qt::AlignVCenter);
+
+    for (const QPointF& centre : {upper, lower}) {
+        drawLine(p, centre, centre + QPointF(r, 0), solidPen(c.radius, 2.2));
+        drawDot(p, centre, c.ink);
+        drawMath(p, centre + QPointF(r / 2, -2), QStringLiteral("R"), c.radius, c.paper,
+                 Qt::AlignHCenter | Qt::AlignBottom);
+        drawWords(p, centre + QPointF(r + 12, r * 0.45), QStringLiteral("основа"), c.ink,
+                  c.paper, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void drawCylinderSectionsFigure(QPainter& p, const QRectF& box, const FigureColours& c)
+{
+    const double yTop = box.top() + 34;
+    const double yBottom = yTop + 170;
+    const double yLetter = box.bottom() - 12;
+    const QColor sectionInk = c.section.darker(130);
+
+    // The plane of section a) stands at 3/7 of the radius from the axis, as in the worked
+    // example; its normal points to the near right, so the rectangle shows broad.
+    const double distance = 3.0 / 7.0;
+    const double normal = radians(-30);
+    const double half = std::acos(distance);
+    const double farEnd = normal + half;  // on the far half: that side of the section is hidden
+    const double nearEnd = normal - half; // on the near half: in sight
+
+    // a) The section parallel to the axis.
+    {
+        const Cylinder cyl{box.left() + 92, yTop, yBottom, 80};
+        fillCylinder(p, cyl);
+        p.setPen(axisPen(c.ink));
+        p.drawLine(QPointF(cyl.cx, yTop - 28), QPointF(cyl.cx, yBottom + 30));
+        const QPointF k = cyl.onTop(farEnd);
+        const QPointF l = cyl.onTop(nearEnd);
+        const QPointF m = cyl.onBottom(nearEnd);
+        const QPointF n = cyl.onBottom(farEnd);
+        fillPolygon(p, QPolygonF{k, l, m, n}, sectionFill(c));
+        outlineCylinder(p, cyl, c.ink);
+        drawLine(p, k, l, solidPen(c.section, 1.8));
+        drawLine(p, l, m, solidPen(c.section, 1.8));
+        drawLine(p, m, n, hiddenPen(c.section, 1.6));
+        drawLine(p, n, k, hiddenPen(c.section, 1.6));
+        // The perpendicular d from the centre of the upper base to the chord, as in b); seen
+        // from a little above, its right angle opens wide.
+        const QPointF foot = onEllipse(cyl.top(), distance * cyl.a, distance * cyl.b(), normal);
+        drawLine(p, cyl.top(), foot, solidPen(c.ink, 1.4));
+        drawRightAngle(p, foot, cyl.top(), k, 14, c.ink);
+        drawDot(p, cyl.top(), c.ink);
+        drawDot(p, foot, c.ink);
+        // d stands above the perpendicular, below the far edge of the base.
+        drawMath(p, (cyl.top() + foot) / 2 + QPointF(-5, 0), QStringLiteral("d"), c.ink, c.paper,
+                 Qt::AlignHCenter | Qt::AlignBottom);
+        drawMath(p, {cyl.cx, yLetter}, QStringLiteral("а)"), c.ink, c.paper,
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+
+    // b) The upper base of a) seen from above: the chord of the section at distance d from
+    // the centre, and the right triangle that gives half of it.
+    {
+        const double r = 80;
+        const QPointF centre(box.left() + 276, (yTop + yBottom) / 2);
+        p.save();
+        p.setPen(solidPen(c.ink, 1.8));
+        p.setBrush(kFace);
+        p.drawEllipse(centre, r, r);
+        p.restore();
+        const QPointF k = onEllipse(centre, r, r, farEnd);
+        const QPointF l = onEllipse(centre, r, r, nearEnd);
+        const QPointF foot = onEllipse(centre, distance * r, distance * r, normal);
+        drawLine(p, k, l, solidPen(c.section, 2.6));
+        drawLine(p, centre, foot, solidPen(c.ink, 2.0));
+        drawLine(p, centre, k, solidPen(c.radius, 2.2));
+        drawRightAngle(p, foot, centre, k, 9, c.ink);
+        drawDot(p, centre, c.ink);
+        drawDot(p, foot, c.ink);
+        drawDot(p, k, sectionInk);
+        drawDot(p, l, sectionInk);
+        drawMath(p, (centre + foot) / 2 + QPointF(-4, 4), QStringLiteral("d"), c.ink, c.paper,
+                 Qt::AlignRight | Qt::AlignTop);
+        drawMath(p, (centre + k) / 2 + QPointF(-4, -3), QStringLiteral("R"), c.radius, c.paper,
+                 Qt::AlignHCenter | Qt::AlignBottom);
+        drawMath(p, centre + QPointF(-6, -3), QStringLiteral("O_1"), c.ink, c.paper,
+                 Qt::AlignRight | Qt::AlignBottom);
+        drawMath(p, {centre.x(), yLetter}, QStringLiteral("б)"), c.ink, c.paper,
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+
+    // c) The section parallel to the base: its near half lies on the near side of the lateral
+    // surface, its far half and its radius are hidden.
+    {
+        const Cylinder cyl{box.left() + 460, yTop, yBottom, 80};
+        fillCylinder(p, cyl);
+        p.setPen(axisPen(c.ink));
+        p.drawLine(QPointF(cyl.cx, yTop - 28), QPointF(cyl.cx, yBottom + 30));
+        const QPointF middle(cyl.cx, (yTop + yBottom) / 2);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(sectionFill(c));
+        p.drawEllipse(middle, cyl.a, cyl.b());
+        p.restore();
+        outlineCylinder(p, cyl, c.ink);
+        drawPolyline(p, ellipseArc(middle, cyl.a, cyl.b(), kPi, 2 * kPi),
+                     solidPen(c.section, 1.8));
+        drawPolyline(p, ellipseArc(middle, cyl.a, cyl.b(), 0, kPi), hiddenPen(c.section, 1.6));
+        drawLine(p, middle, middle + QPointF(cyl.a, 0), hiddenPen(c.radius, 2.0));
+        drawDot(p, middle, c.ink);
+        drawDot(p, middle + QPointF(cyl.a, 0), c.radius);
+        drawMath(p, middle + QPointF(cyl.a / 2, -2), QStringLiteral("R"), c.radius, c.paper,
+                 Qt::AlignHCenter | Qt::AlignBottom);
+        drawMath(p, {cyl.cx, yLetter}, QStringLiteral("в)"), c.ink, c.paper,
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+}
+
+void drawEquilateralCylinderFigure(QPainter& p, const QRectF& box, const FigureColours& c)
+{
+    const double a = 62;
+    const Cylinder cyl{box.left() + 84, box.top() + 30, box.top() + 30 + 2 * a * kUpright, a};
+    const QColor sectionInk = c.section.darker(130);
+
+    fillCylinder(p, cyl);
+    p.setPen(axisPen(c.ink));
+    p.drawLine(QPointF(cyl.cx, cyl.yTop - 26), QPointF(cyl.cx, cyl.yBottom + 28));
+    // The axial section in the plane facing the eye: its sides are the outline of the body.
+    const QRectF square(QPointF(cyl.cx - a, cyl.yTop), QPointF(cyl.cx + a, cyl.yBottom));
+    fillPolygon(p, QPolygonF(square), sectionFill(c));
+    outlineCylinder(p, cyl, c.ink);
+    drawLine(p, square.topLeft(), square.topRight(), solidPen(c.section, 1.8));
+    drawLine(p, square.bottomLeft(), square.bottomRight(), hiddenPen(c.section, 1.6));
+    drawDot(p, cyl.top(), c.ink);
+    drawDot(p, cyl.bottom(), c.ink);
+
+    drawWords(p, square.center() + QPointF(0, 8), QStringLiteral("квадрат"), sectionInk, c.paper,
+              Qt::AlignHCenter | Qt::AlignVCenter);
+    const double yDimension = cyl.yBottom + cyl.b() + 16;
+    drawLine(p, square.bottomLeft() + QPointF(0, 4), {square.left(), yDimension + 6},
+             solidPen(c.ink, 1.0));
+    drawLine(p, square.bottomRight() + QPointF(0, 4), {square.right(), yDimension + 6},
+             solidPen(c.ink, 1.0));
+    drawDimension(p, {square.left(), yDimension}, {square.right(), yDimension}, c.ink);
+    drawMath(p, {cyl.cx, yDimension + 2}, QStringLiteral("2R"), c.radius, c.paper,
+             Qt::AlignHCenter | Qt::AlignTop);
+    drawVerticalDimension(p, square.right() + 22, cyl.yTop, cyl.yBottom, square.right() + 4,
+                          c.height);
+    drawMath(p, {square.right() + 30, square.center().y()}, QStringLiteral("H = 2R"), c.height,
+             c.paper, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void drawConeFigure(QPainter& p, const QRectF& box, const FigureColours& c)
@@ -240,7 +627,7 @@ void drawConeFigure(QPainter& p, const QRectF& box, const FigureColours& c)
     const double h = yBase - yApex;
     const QPointF apex(cx, yApex);
     const QPointF base(cx, yBase);
-    const QFont letters = letterFont();
+    const QColor sectionInk = c.section.darker(130);
 
     // The sides touch the base ellipse where its polar line from the apex meets it, a little
     // behind the ends of the horizontal diameter: sin t = b / h.
@@ -250,126 +637,525 @@ void drawConeFigure(QPainter& p, const QRectF& box, const FigureColours& c)
 
     QPolygonF outline{apex};
     outline << ellipseArc(base, a, b, kPi - touch, 2 * kPi + touch);
-    p.setPen(Qt::NoPen);
-    p.setBrush(sideShading(cx - a, cx + a));
-    p.drawPolygon(outline);
+    fillPolygon(p, outline, sideShading(cx - a, cx + a));
 
     p.setPen(axisPen(c.ink));
     p.drawLine(QPointF(cx, yApex - 42), QPointF(cx, yBase + 44));
 
-    const QPointF s1 = onEllipse(base, a, b, kSectionAngle);
-    const QPointF s2 = onEllipse(base, a, b, kSectionAngle + kPi);
-    QColor fill = c.section;
-    fill.setAlpha(70);
-    p.setBrush(fill);
-    p.setPen(solidPen(c.section, 1.4));
-    p.drawPolygon(QPolygonF{apex, s1, s2});
+    // The axial section SAB: SB runs on the near side of the lateral surface and is in sight;
+    // SA on the far side and AB on the base are hidden by the body.
+    const QPointF pa = onEllipse(base, a, b, kSectionAngle);
+    const QPointF pb = onEllipse(base, a, b, kSectionAngle + kPi);
+    fillPolygon(p, QPolygonF{apex, pa, pb}, sectionFill(c));
 
-    p.setBrush(Qt::NoBrush);
-    p.setPen(solidPen(c.ink, 1.8));
-    p.drawPolyline(ellipseArc(base, a, b, kPi - touch, 2 * kPi + touch));
-    p.drawLine(apex, leftTouch);
-    p.setPen(hiddenPen(c.ink, 1.4));
-    p.drawPolyline(ellipseArc(base, a, b, touch, kPi - touch));
+    drawPolyline(p, ellipseArc(base, a, b, kPi - touch, 2 * kPi + touch), solidPen(c.ink, 1.8));
+    drawPolyline(p, ellipseArc(base, a, b, touch, kPi - touch), hiddenPen(c.ink, 1.4));
+    drawLine(p, apex, leftTouch, solidPen(c.ink, 1.8));
+    drawLine(p, apex, pb, solidPen(c.section, 1.6));
+    drawLine(p, apex, pa, hiddenPen(c.section, 1.6));
+    drawLine(p, pa, pb, hiddenPen(c.section, 1.6));
 
-    p.setPen(solidPen(c.slant, 2.6));
-    p.drawLine(apex, rightTouch);
-    p.setPen(solidPen(c.height, 2.2));
-    p.drawLine(apex, base);
-    p.setPen(solidPen(c.radius, 2.2));
-    p.drawLine(base, QPointF(cx + a, yBase));
+    // The height and the radius run inside the body.
+    drawLine(p, apex, rightTouch, solidPen(c.slant, 2.6));
+    drawLine(p, apex, base, hiddenPen(c.height, 2.2));
+    drawLine(p, base, QPointF(cx + a, yBase), hiddenPen(c.radius, 2.2));
     drawDot(p, apex, c.ink);
     drawDot(p, base, c.ink);
     drawDot(p, QPointF(cx + a, yBase), c.radius);
+    drawDot(p, pa, sectionInk);
+    drawDot(p, pb, sectionInk);
 
-    drawLabel(p, {cx + a / 2, yBase - 3}, QStringLiteral("R"), letters, c.radius, c.paper,
-              Qt::AlignHCenter | Qt::AlignBottom);
-    drawLabel(p, {cx + 7, yApex + h * 0.62}, QStringLiteral("H"), letters, c.height, c.paper,
-              Qt::AlignLeft | Qt::AlignVCenter);
-    drawLabel(p, (apex + rightTouch) / 2 + QPointF(12, 0), QStringLiteral("l"), letters, c.slant,
-              c.paper, Qt::AlignLeft | Qt::AlignVCenter);
-    drawLabel(p, {cx - 10, yApex - 2}, QStringLiteral("S"), letters, c.ink, c.paper,
-              Qt::AlignRight | Qt::AlignBottom);
-    drawLabel(p, {cx - 8, yBase + 2}, QStringLiteral("O"), letters, c.ink, c.paper,
-              Qt::AlignRight | Qt::AlignTop);
-    drawLabel(p, {cx + 8, yApex - 34}, QStringLiteral("вісь"), wordFont(), c.ink, c.paper,
+    drawMath(p, {cx + a / 2, yBase - 3}, QStringLiteral("R"), c.radius, c.paper,
+             Qt::AlignHCenter | Qt::AlignBottom);
+    drawMath(p, {cx + 7, yApex + h * 0.62}, QStringLiteral("H"), c.height, c.paper,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    drawMath(p, (apex + rightTouch) / 2 + QPointF(12, 0), QStringLiteral("l"), c.slant, c.paper,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    drawMath(p, {cx - 10, yApex - 2}, QStringLiteral("S"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignBottom);
+    drawMath(p, {cx - 8, yBase + 2}, QStringLiteral("O"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignTop);
+    drawMath(p, pa + QPointF(-4, 1), QStringLiteral("A"), sectionInk, c.paper,
+             Qt::AlignRight | Qt::AlignTop);
+    drawMath(p, pb + QPointF(4, 1), QStringLiteral("B"), sectionInk, c.paper,
+             Qt::AlignLeft | Qt::AlignTop);
+    drawWords(p, {cx + 8, yApex - 34}, QStringLiteral("вісь"), c.ink, c.paper,
               Qt::AlignLeft | Qt::AlignVCenter);
     const QRectF sectionText =
-        drawLabel(p, {box.left() + 4, yBase - 112}, QStringLiteral("осьовий переріз"),
-                  wordFont(), c.section.darker(130), c.paper, Qt::AlignLeft | Qt::AlignVCenter);
+        drawWords(p, {box.left() + 4, yBase - 112}, QStringLiteral("осьовий переріз"),
+                  sectionInk, c.paper, Qt::AlignLeft | Qt::AlignVCenter);
     drawLeader(p, {sectionText.right() + 4, sectionText.center().y()}, {cx - 36, yBase - 58},
-               c.section.darker(130));
+               sectionInk);
+}
+
+void drawConeAxialSectionFigure(QPainter& p, const QRectF& box, const FigureColours& c)
+{
+    // To scale for R = 8 and H = 15, the numbers of the worked example.
+    const double unitLength = 11;
+    const double r = 8 * unitLength;
+    const double h = 15 * unitLength;
+    const double cx = box.left() + 104;
+    const QPointF s(cx, box.top() + 30);
+    const QPointF o(cx, s.y() + h);
+    const QPointF a(cx - r, o.y());
+    const QPointF b(cx + r, o.y());
+
+    fillPolygon(p, QPolygonF{s, a, b}, sectionFill(c));
+    drawLine(p, s, a, solidPen(c.slant, 2.4));
+    drawLine(p, s, b, solidPen(c.slant, 2.4));
+    drawLine(p, a, b, solidPen(c.radius, 2.2));
+    drawLine(p, s, o, solidPen(c.height, 2.2));
+    drawRightAngle(p, o, s, b, 10, c.ink);
+    const double phi = std::atan2(h, r);
+    drawAngleArc(p, b, 30, kPi - phi, kPi, c.ink);
+    drawAngleArc(p, b, 34, kPi - phi, kPi, c.ink);
+    for (const QPointF& point : {s, a, b, o}) drawDot(p, point, c.ink);
+
+    drawMath(p, s + QPointF(0, -4), QStringLiteral("S"), c.ink, c.paper,
+             Qt::AlignHCenter | Qt::AlignBottom);
+    drawMath(p, a + QPointF(-6, 0), QStringLiteral("A"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignVCenter);
+    drawMath(p, b + QPointF(6, 0), QStringLiteral("B"), c.ink, c.paper,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    drawMath(p, o + QPointF(0, 3), QStringLiteral("O"), c.ink, c.paper,
+             Qt::AlignHCenter | Qt::AlignTop);
+    drawMath(p, (o + b) / 2 + QPointF(0, 3), QStringLiteral("R"), c.radius, c.paper,
+             Qt::AlignHCenter | Qt::AlignTop);
+    drawMath(p, (s + o) / 2 + QPointF(-5, 10), QStringLiteral("H"), c.height, c.paper,
+             Qt::AlignRight | Qt::AlignVCenter);
+    drawMath(p, (s + b) / 2 + QPointF(8, 0), QStringLiteral("l"), c.slant, c.paper,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    const double middle = kPi - phi / 2;
+    drawMath(p, b + QPointF(48 * std::cos(middle), -48 * std::sin(middle)), QStringLiteral("φ"),
+             c.ink, c.paper, Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void drawConeNetFigure(QPainter& p, const QRectF& box, const FigureColours& c)
+{
+    // To scale for R = 8 and l = 17: the sector's angle is 360°·8/17.
+    const double l = 150;
+    const double r = l * 8 / 17;
+    const double angle = 2 * kPi * r / l;
+    const QPointF apex(box.center().x() - 20, box.top() + 36);
+    const double t0 = 1.5 * kPi - angle / 2;
+    const double t1 = 1.5 * kPi + angle / 2;
+    const QPointF disc(apex.x(), apex.y() + l + r);
+
+    QPolygonF sector{apex};
+    sector << circleArc(apex, l, t0, t1);
+    p.save();
+    p.setPen(solidPen(c.ink, 1.8));
+    p.setBrush(kUnrolled);
+    p.drawPolygon(sector);
+    p.setBrush(kFace);
+    p.drawEllipse(disc, r, r);
+    p.restore();
+    const QPointF left = onEllipse(apex, l, l, t0);
+    const QPointF right = onEllipse(apex, l, l, t1);
+    drawLine(p, apex, left, solidPen(c.slant, 2.4));
+    drawLine(p, apex, right, solidPen(c.slant, 2.4));
+    drawAngleArc(p, apex, 26, t0, t1, c.ink);
+    drawDot(p, apex, c.ink);
+
+    drawMath(p, apex + QPointF(0, 30), QStringLiteral("α"), c.ink, c.paper,
+             Qt::AlignHCenter | Qt::AlignTop);
+    drawMath(p, (apex + left) / 2 + QPointF(0, -3), QStringLiteral("l"), c.slant, c.paper,
+             Qt::AlignHCenter | Qt::AlignBottom);
+    drawMath(p, (apex + right) / 2 + QPointF(0, -3), QStringLiteral("l"), c.slant, c.paper,
+             Qt::AlignHCenter | Qt::AlignBottom);
+    const QPointF arcPoint = onEllipse(apex, l, l, radians(-35));
+    drawMath(p, arcPoint + QPointF(8, 4), QStringLiteral("2πR"), c.ink, c.paper,
+             Qt::AlignLeft | Qt::AlignTop);
+    drawWords(p, apex + QPointF(0, 0.68 * l), QStringLiteral("бічна поверхня"), c.ink, c.paper,
+              Qt::AlignHCenter | Qt::AlignVCenter);
+
+    drawLine(p, disc, disc + QPointF(r, 0), solidPen(c.radius, 2.2));
+    drawDot(p, disc, c.ink);
+    drawMath(p, disc + QPointF(r / 2, -2), QStringLiteral("R"), c.radius, c.paper,
+             Qt::AlignHCenter | Qt::AlignBottom);
+    drawWords(p, disc + QPointF(r + 12, r * 0.45), QStringLiteral("основа"), c.ink, c.paper,
+              Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void drawFrustumFigure(QPainter& p, const QRectF& box, const FigureColours& c)
+{
+    // The radii in the ratio 10 : 4 of the worked example.
+    const double bigR = 130;
+    const double smallR = 52;
+    const double height = 110;
+    const double cx = box.center().x() - 40;
+    const double yBottom = box.bottom() - 48;
+    const double yTop = yBottom - height;
+    const double yApex = yBottom - height * bigR / (bigR - smallR);
+    const QPointF bottom(cx, yBottom);
+    const QPointF top(cx, yTop);
+    const QPointF apex(cx, yApex);
+    const double bigB = bigR * kTilt;
+    const double smallB = smallR * kTilt;
+    // Both bases are seen from the apex of the whole cone under the same tangents, so the
+    // sides touch them at the same angle.
+    const double touch = std::asin(bigB / (yBottom - yApex));
+
+    QPolygonF outline = ellipseArc(bottom, bigR, bigB, kPi - touch, 2 * kPi + touch);
+    outline << ellipseArc(top, smallR, smallB, touch, kPi - touch);
+    fillPolygon(p, outline, sideShading(cx - bigR, cx + bigR));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kFace);
+    p.drawEllipse(top, smallR, smallB);
+    p.restore();
+
+    // The cone cut off the frustum, in dots.
+    const QPointF topLeft = onEllipse(top, smallR, smallB, kPi - touch);
+    const QPointF topRight = onEllipse(top, smallR, smallB, touch);
+    drawLine(p, topLeft, apex, faintPen(c.faint));
+    drawLine(p, topRight, apex, faintPen(c.faint));
+
+    p.setPen(axisPen(c.ink));
+    p.drawLine(QPointF(cx, yApex - 30), QPointF(cx, yBottom + 42));
+
+    drawPolyline(p, ellipseArc(bottom, bigR, bigB, kPi - touch, 2 * kPi + touch),
+                 solidPen(c.ink, 1.8));
+    drawPolyline(p, ellipseArc(bottom, bigR, bigB, touch, kPi - touch), hiddenPen(c.ink, 1.4));
+    p.save();
+    p.setPen(solidPen(c.ink, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(top, smallR, smallB);
+    p.restore();
+    drawLine(p, topLeft, onEllipse(bottom, bigR, bigB, kPi - touch), solidPen(c.ink, 1.8));
+    const QPointF bottomRight = onEllipse(bottom, bigR, bigB, touch);
+    drawLine(p, topRight, bottomRight, solidPen(c.slant, 2.6));
+
+    // The height OO₁ and the lower radius run inside the body; the upper radius lies on the
+    // upper base, in sight.
+    drawLine(p, bottom, top, hiddenPen(c.height, 2.2));
+    drawLine(p, bottom, bottom + QPointF(bigR, 0), hiddenPen(c.radius, 2.2));
+    drawLine(p, top, top + QPointF(smallR, 0), solidPen(c.radius, 2.2));
+    drawDot(p, bottom, c.ink);
+    drawDot(p, top, c.ink);
+    drawDot(p, apex, c.faint);
+    drawDot(p, bottom + QPointF(bigR, 0), c.radius);
+    drawDot(p, top + QPointF(smallR, 0), c.radius);
+
+    drawMath(p, bottom + QPointF(bigR / 2, -3), QStringLiteral("R"), c.radius, c.paper,
+             Qt::AlignHCenter | Qt::AlignBottom);
+    drawMath(p, top + QPointF(smallR + 6, -3), QStringLiteral("r"), c.radius, c.paper,
+             Qt::AlignLeft | Qt::AlignBottom);
+    drawMath(p, {cx + 7, (yTop + yBottom) / 2 + 6}, QStringLiteral("h"), c.height, c.paper,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    drawMath(p, (topRight + bottomRight) / 2 + QPointF(10, 0), QStringLiteral("l"), c.slant,
+             c.paper, Qt::AlignLeft | Qt::AlignVCenter);
+    drawMath(p, bottom + QPointF(-8, 2), QStringLiteral("O"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignTop);
+    drawMath(p, top + QPointF(-8, 0), QStringLiteral("O_1"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignVCenter);
+    const QRectF cutText =
+        drawWords(p, {cx + bigR + 10, yApex + 8}, QStringLiteral("відтятий конус"),
+                  c.faint.darker(150), c.paper, Qt::AlignLeft | Qt::AlignVCenter);
+    // The pointer ends inside the cut-off cone, halfway between its axis and its right side.
+    const QPointF inCutCone = apex * 0.45 + top * 0.3 + topRight * 0.25;
+    drawLeader(p, {cutText.left() - 4, cutText.center().y()}, inCutCone, c.faint.darker(150));
 }
 
 void drawSphereFigure(QPainter& p, const QRectF& box, const FigureColours& c)
 {
     const double r = 132;
     const double b = r * kTilt;
+    const double pole = r * kUpright;
     const double cx = box.center().x() - 40;
     const double cy = box.center().y() + 8;
     const QPointF centre(cx, cy);
-    const QFont letters = letterFont();
+    const QColor sectionInk = c.section.darker(130);
 
-    QRadialGradient shade(QPointF(cx - 0.35 * r, cy - 0.4 * r), 1.45 * r);
-    shade.setColorAt(0.0, QColor(252, 253, 255));
-    shade.setColorAt(1.0, QColor(176, 198, 228));
     p.setPen(Qt::NoPen);
-    p.setBrush(shade);
+    p.setBrush(ballShading(centre, r));
     p.drawEllipse(centre, r, r);
 
     p.setPen(axisPen(c.ink));
     p.drawLine(QPointF(cx, cy - r - 40), QPointF(cx, cy + r + 34));
 
-    // The equator is a great circle: its plane passes through the centre.
+    // The equator is a great circle: its plane passes through the centre. Seen from above,
+    // its near half is in front and its far half behind the ball.
     QColor fill = c.section;
     fill.setAlpha(60);
-    p.setBrush(fill);
     p.setPen(Qt::NoPen);
+    p.setBrush(fill);
     p.drawEllipse(centre, r, b);
     p.setBrush(Qt::NoBrush);
-    p.setPen(solidPen(c.section.darker(115), 1.6));
-    p.drawPolyline(ellipseArc(centre, r, b, kPi, 2 * kPi));
-    p.setPen(hiddenPen(c.section.darker(115), 1.4));
-    p.drawPolyline(ellipseArc(centre, r, b, 0, kPi));
+    drawPolyline(p, ellipseArc(centre, r, b, kPi, 2 * kPi), solidPen(c.section.darker(115), 1.6));
+    drawPolyline(p, ellipseArc(centre, r, b, 0, kPi), hiddenPen(sectionInk, 1.6));
 
     p.setPen(solidPen(c.ink, 1.8));
     p.drawEllipse(centre, r, r);
 
-    const QPointF a(cx, cy - r);
-    const QPointF bEnd(cx, cy + r);
-    p.setPen(solidPen(c.slant, 2.4));
-    p.drawLine(a, bEnd);
-    p.setPen(solidPen(c.radius, 2.2));
-    p.drawLine(centre, QPointF(cx + r, cy));
+    // The poles: the upper one on the half of the sphere that faces the eye, the lower one
+    // behind. The diameter between them and the radius run inside the ball.
+    const QPointF a(cx, cy - pole);
+    const QPointF bEnd(cx, cy + pole);
+    drawLine(p, a, bEnd, hiddenPen(c.slant, 2.4));
+    drawLine(p, centre, QPointF(cx + r, cy), hiddenPen(c.radius, 2.2));
     drawDot(p, centre, c.ink);
     drawDot(p, a, c.slant);
     drawDot(p, bEnd, c.slant);
     drawDot(p, QPointF(cx + r, cy), c.radius);
 
-    drawLabel(p, {cx + r / 2, cy - 3}, QStringLiteral("R"), letters, c.radius, c.paper,
-              Qt::AlignHCenter | Qt::AlignBottom);
-    drawLabel(p, {cx - 8, cy + 3}, QStringLiteral("O"), letters, c.ink, c.paper,
-              Qt::AlignRight | Qt::AlignTop);
-    drawLabel(p, {cx + 9, cy - r - 3}, QStringLiteral("A"), letters, c.slant, c.paper,
-              Qt::AlignLeft | Qt::AlignBottom);
-    drawLabel(p, {cx + 9, cy + r + 3}, QStringLiteral("B"), letters, c.slant, c.paper,
-              Qt::AlignLeft | Qt::AlignTop);
-    drawLabel(p, {cx - 10, cy + r * 0.58}, QStringLiteral("d = 2R"), letters, c.slant, c.paper,
-              Qt::AlignRight | Qt::AlignVCenter);
-    drawLabel(p, {cx - 8, cy - r - 28}, QStringLiteral("вісь"), wordFont(), c.ink, c.paper,
+    drawMath(p, {cx + r / 2, cy - 3}, QStringLiteral("R"), c.radius, c.paper,
+             Qt::AlignHCenter | Qt::AlignBottom);
+    drawMath(p, {cx - 8, cy + 3}, QStringLiteral("O"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignTop);
+    drawMath(p, a + QPointF(8, 2), QStringLiteral("A"), c.slant, c.paper,
+             Qt::AlignLeft | Qt::AlignTop);
+    drawMath(p, bEnd + QPointF(8, -2), QStringLiteral("B"), c.slant, c.paper,
+             Qt::AlignLeft | Qt::AlignBottom);
+    drawWords(p, {cx - 8, cy - r - 28}, QStringLiteral("вісь"), c.ink, c.paper,
               Qt::AlignRight | Qt::AlignVCenter);
 
     const QRectF circleText =
-        drawLabel(p, {cx + r + 18, cy + r * 0.55}, QStringLiteral("великий круг"), wordFont(),
-                  c.section.darker(130), c.paper, Qt::AlignLeft | Qt::AlignVCenter);
+        drawWords(p, {cx + r + 18, cy + r * 0.55}, QStringLiteral("великий круг"), sectionInk,
+                  c.paper, Qt::AlignLeft | Qt::AlignVCenter);
     drawLeader(p, {circleText.left() - 4, circleText.center().y()},
-               {cx + r * 0.55, cy + b * 0.45}, c.section.darker(130));
+               {cx + r * 0.55, cy + b * 0.45}, sectionInk);
     const double diagonal = std::sqrt(0.5);
     const QRectF sphereText =
-        drawLabel(p, {cx + r + 18, cy - r * 0.8}, QStringLiteral("сфера"), wordFont(), c.ink,
-                  c.paper, Qt::AlignLeft | Qt::AlignVCenter);
+        drawWords(p, {cx + r + 18, cy - r * 0.8}, QStringLiteral("сфера"), c.ink, c.paper,
+                  Qt::AlignLeft | Qt::AlignVCenter);
     drawLeader(p, {sphereText.left() - 4, sphereText.center().y()},
                {cx + r * diagonal, cy - r * diagonal}, c.ink);
+}
+
+void drawSphereSectionFigure(QPainter& p, const QRectF& box, const FigureColours& c)
+{
+    // To scale for R = 13 and d = 5, so r = 12.
+    const double r = 120;
+    const double d = r * 5 / 13;
+    const QPointF centre(box.center().x() + 20, box.top() + 140);
+    const BallCircle cut = ballCircle(centre, r, d);
+    const double b = cut.r * kTilt;
+    const QColor sectionInk = c.section.darker(130);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(ballShading(centre, r));
+    p.drawEllipse(centre, r, r);
+    p.setPen(axisPen(c.ink));
+    p.drawLine(QPointF(centre.x(), centre.y() - r - 30), QPointF(centre.x(), centre.y() + r + 24));
+
+    // The circle of the section lies on the sphere: in sight where the sphere faces the eye,
+    // from one point where it touches the outline round the near side to the other.
+    p.setPen(Qt::NoPen);
+    p.setBrush(sectionFill(c));
+    p.drawEllipse(cut.centre, cut.r, b);
+    drawPolyline(p, ellipseArc(cut.centre, cut.r, b, kPi - cut.touch, 2 * kPi + cut.touch),
+                 solidPen(c.section, 1.8));
+    drawPolyline(p, ellipseArc(cut.centre, cut.r, b, cut.touch, kPi - cut.touch),
+                 hiddenPen(c.section, 1.6));
+    p.setPen(solidPen(c.ink, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, r, r);
+
+    // The right triangle OO₁M lies inside the ball.
+    const QPointF m = cut.centre + QPointF(cut.r, 0);
+    drawLine(p, centre, cut.centre, hiddenPen(c.ink, 2.0));
+    drawLine(p, cut.centre, m, hiddenPen(sectionInk, 2.2));
+    drawLine(p, centre, m, hiddenPen(c.radius, 2.2));
+    drawRightAngle(p, cut.centre, centre, m, 9, c.ink);
+    drawDot(p, centre, c.ink);
+    drawDot(p, cut.centre, c.ink);
+    drawDot(p, m, c.ink);
+
+    drawMath(p, centre + QPointF(-8, 3), QStringLiteral("O"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignTop);
+    drawMath(p, cut.centre + QPointF(-8, -4), QStringLiteral("O_1"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignBottom);
+    drawMath(p, m + QPointF(6, -6), QStringLiteral("M"), c.ink, c.paper,
+             Qt::AlignLeft | Qt::AlignBottom);
+    drawMath(p, (centre + cut.centre) / 2 + QPointF(-6, 0), QStringLiteral("d"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignVCenter);
+    drawMath(p, (cut.centre + m) / 2 + QPointF(0, -3), QStringLiteral("r"), sectionInk, c.paper,
+             Qt::AlignHCenter | Qt::AlignBottom);
+    drawMath(p, (centre + m) / 2 + QPointF(6, 4), QStringLiteral("R"), c.radius, c.paper,
+             Qt::AlignLeft | Qt::AlignTop);
+    const QRectF sectionText =
+        drawWords(p, {centre.x() - r - 30, centre.y() - r * 0.75}, QStringLiteral("переріз — круг"),
+                  sectionInk, c.paper, Qt::AlignRight | Qt::AlignVCenter);
+    drawLeader(p, {sectionText.right() + 4, sectionText.center().y()},
+               cut.centre + QPointF(-cut.r * 0.6, -b * 0.2), sectionInk);
+}
+
+void drawTangentPlaneFigure(QPainter& p, const QRectF& box, const FigureColours& c)
+{
+    const double r = 80;
+    const QPointF centre(box.left() + 128, box.top() + 150);
+    const QPointF touch(centre.x(), centre.y() - r * kUpright);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(ballShading(centre, r));
+    p.drawEllipse(centre, r, r);
+    p.setPen(solidPen(c.ink, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, r, r);
+    drawDot(p, centre, c.ink);
+
+    // The plane through the top of the ball, a rectangle turned a little in its own plane so
+    // it shows as a parallelogram. It lies above the ball and hides the top of it from the
+    // eye: the outline under it and the radius to the point of contact are dashed.
+    const double along = radians(25);
+    const QPointF u = inPlane({0, 0}, 100 * std::cos(along), 100 * std::sin(along));
+    const QPointF w = inPlane({0, 0}, -78 * std::sin(along), 78 * std::cos(along));
+    const QPolygonF plane{touch + u + w, touch + u - w, touch - u - w, touch - u + w};
+    p.save();
+    p.setPen(solidPen(c.ink, 1.4));
+    p.setBrush(QColor(214, 230, 216, 235));
+    p.drawPolygon(plane);
+    QPainterPath under;
+    under.addPolygon(plane);
+    p.setClipPath(under);
+    p.setPen(hiddenPen(c.ink, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, r, r);
+    p.restore();
+    drawLine(p, centre, touch, hiddenPen(c.radius, 2.2));
+    // A line a in the plane through A; the radius OA is perpendicular to it.
+    drawLine(p, touch - u * 0.8, touch + u * 0.8, solidPen(c.ink, 1.0));
+    drawRightAngle(p, touch, centre, touch + u, 9, c.ink);
+    drawDot(p, touch, c.ink);
+
+    drawMath(p, touch + QPointF(-6, -4), QStringLiteral("A"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignBottom);
+    drawMath(p, centre + QPointF(-8, 3), QStringLiteral("O"), c.ink, c.paper,
+             Qt::AlignRight | Qt::AlignTop);
+    drawMath(p, (centre + touch) / 2 + QPointF(6, 8), QStringLiteral("R"), c.radius, c.paper,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    drawMath(p, touch - u * 0.78 - w * 0.1, QStringLiteral("α"), c.ink, c.paper,
+             Qt::AlignHCenter | Qt::AlignVCenter);
+    drawMath(p, touch + u * 0.55 + QPointF(0, -1), QStringLiteral("a"), c.ink, c.paper,
+             Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+void drawSpherePartsFigure(QPainter& p, const QRectF& box, const FigureColours& c)
+{
+    const double r = 72;
+    const double cy = box.top() + 96;
+    const double yWord = cy + r + 22;
+    const double pole = r * kUpright;
+    const QColor ink = c.ink;
+
+    // The part of the ball shaded like the ball, the rest of the ball in a thin line.
+    const auto shade = [&](QPointF centre, const QPolygonF& part) {
+        p.save();
+        p.setPen(solidPen(c.faint, 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(centre, r, r);
+        QPainterPath clip;
+        clip.addPolygon(part);
+        p.setClipPath(clip);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ballShading(centre, r));
+        p.drawEllipse(centre, r, r);
+        p.restore();
+    };
+    // The circle where a plane at height z cuts the sphere: in sight on the near side, hidden
+    // on the far side; `face` fills it as a flat face seen from above.
+    const auto rim = [&](const BallCircle& cut, bool face) {
+        const double b = cut.r * kTilt;
+        if (face) {
+            p.save();
+            p.setPen(Qt::NoPen);
+            p.setBrush(kFace);
+            p.drawEllipse(cut.centre, cut.r, b);
+            p.restore();
+            drawPolyline(p, ellipseArc(cut.centre, cut.r, b, 0, 2 * kPi), solidPen(ink, 1.6));
+        } else {
+            drawPolyline(p, ellipseArc(cut.centre, cut.r, b, kPi - cut.touch, 2 * kPi + cut.touch),
+                         solidPen(ink, 1.6));
+            drawPolyline(p, ellipseArc(cut.centre, cut.r, b, cut.touch, kPi - cut.touch),
+                         hiddenPen(ink, 1.3));
+        }
+    };
+    // A height inside the ball, from the centre of a base up to `top`: dashed, with h to the
+    // right of it just above its lower end, below the hidden far edge of that base.
+    const QFontMetricsF letter(serifFont(kLetterPixels, true));
+    const auto height = [&](const BallCircle& base, QPointF top, QColor topDot) {
+        drawLine(p, base.centre, top, hiddenPen(c.height, 2.0));
+        drawDot(p, top, topDot);
+        drawDot(p, base.centre, ink);
+        drawMath(p, base.centre + QPointF(6, letter.descent() + 4), QStringLiteral("h"),
+                 c.height, c.paper, Qt::AlignLeft | Qt::AlignBottom);
+    };
+    // The height of a cap, from the centre of its base to the top of the ball.
+    const auto capHeight = [&](QPointF centre, const BallCircle& cut) {
+        height(cut, QPointF(centre.x(), centre.y() - pole), c.height);
+    };
+
+    // The segment: the cap above a plane.
+    {
+        const QPointF centre(box.left() + 92, cy);
+        const double z = 0.3 * r;
+        const BallCircle cut = ballCircle(centre, r, z);
+        const double side = outlineTouch(r, z);
+        QPolygonF part = circleArc(centre, r, side, kPi - side);
+        part << ellipseArc(cut.centre, cut.r, cut.r * kTilt, kPi - cut.touch, 2 * kPi + cut.touch);
+        shade(centre, part);
+        drawPolyline(p, circleArc(centre, r, side, kPi - side), solidPen(ink, 1.8));
+        rim(cut, false);
+        capHeight(centre, cut);
+        drawWords(p, {centre.x(), yWord}, QStringLiteral("кульовий сегмент"), ink, c.paper,
+                  Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+
+    // The layer between two parallel planes; its upper base faces the eye.
+    {
+        const QPointF centre(box.left() + 276, cy);
+        const double zLow = -0.32 * r;
+        const double zHigh = 0.42 * r;
+        const BallCircle low = ballCircle(centre, r, zLow);
+        const BallCircle high = ballCircle(centre, r, zHigh);
+        const double sideLow = outlineTouch(r, zLow);
+        const double sideHigh = outlineTouch(r, zHigh);
+        QPolygonF part =
+            ellipseArc(high.centre, high.r, high.r * kTilt, high.touch, kPi - high.touch);
+        part << circleArc(centre, r, kPi - sideHigh, kPi - sideLow);
+        part << ellipseArc(low.centre, low.r, low.r * kTilt, kPi - low.touch, 2 * kPi + low.touch);
+        part << circleArc(centre, r, sideLow, sideHigh);
+        shade(centre, part);
+        drawPolyline(p, circleArc(centre, r, kPi - sideHigh, kPi - sideLow), solidPen(ink, 1.8));
+        drawPolyline(p, circleArc(centre, r, sideLow, sideHigh), solidPen(ink, 1.8));
+        rim(high, true);
+        rim(low, false);
+        // The height of the layer: the distance between its planes, along the axis.
+        height(low, high.centre, ink);
+        drawWords(p, {centre.x(), yWord}, QStringLiteral("кульовий шар"), ink, c.paper,
+                  Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+
+    // The sector: a cap smaller than half the ball and the cone from its base to the centre.
+    {
+        const QPointF centre(box.left() + 460, cy);
+        const double z = 0.55 * r;
+        const BallCircle cut = ballCircle(centre, r, z);
+        const double b = cut.r * kTilt;
+        const double side = outlineTouch(r, z);
+        // The cone's sides touch the base from the centre below: sin t = -b / distance.
+        const double coneTouch = std::asin(-b / (centre.y() - cut.centre.y()));
+        const QPointF coneLeft = onEllipse(cut.centre, cut.r, b, kPi - coneTouch);
+        const QPointF coneRight = onEllipse(cut.centre, cut.r, b, coneTouch);
+        QPolygonF part = circleArc(centre, r, side, kPi - side);
+        part << ellipseArc(cut.centre, cut.r, b, kPi - cut.touch, kPi - coneTouch);
+        part << centre;
+        part << ellipseArc(cut.centre, cut.r, b, 2 * kPi + coneTouch, 2 * kPi + cut.touch);
+        shade(centre, part);
+        drawPolyline(p, circleArc(centre, r, side, kPi - side), solidPen(ink, 1.8));
+        rim(cut, false);
+        drawLine(p, centre, coneLeft, solidPen(ink, 1.8));
+        drawLine(p, centre, coneRight, solidPen(c.radius, 2.0));
+        capHeight(centre, cut);
+        drawDot(p, centre, ink);
+        drawMath(p, centre + QPointF(0, 3), QStringLiteral("O"), ink, c.paper,
+                 Qt::AlignHCenter | Qt::AlignTop);
+        drawMath(p, (centre + coneRight) / 2 + QPointF(6, 4), QStringLiteral("R"), c.radius,
+                 c.paper, Qt::AlignLeft | Qt::AlignVCenter);
+        drawWords(p, {centre.x(), yWord}, QStringLiteral("кульовий сектор"), ink, c.paper,
+                  Qt::AlignHCenter | Qt::AlignVCenter);
+    }
 }
 
 } // namespace zl

@@ -15,13 +15,42 @@ struct FigureColours {
     QColor height{24, 84, 196};
     QColor slant{22, 132, 60};
     QColor section{236, 128, 20};
+    // What is not part of the body shown: the rest of a ball, the cone cut off a frustum.
+    QColor faint{150, 158, 172};
 };
 
-// Each figure is drawn in parallel projection seen from a little above: a circle becomes an
-// ellipse, lines hidden behind the body are dashed, and every element is labelled. The figure
-// keeps inside `box`.
+// The smallest text a figure writes, in pixels; the pages keep to the same least size.
+inline constexpr int kSmallestFigureText = 14;
+
+// Each solid is drawn in parallel projection seen from a little above: a horizontal circle
+// becomes an ellipse, every line the body hides from the eye is dashed, and every element is
+// labelled. A figure keeps inside `box`.
+
+// The cylinder with its axial section ABCD, radius, height, generator and axis.
 void drawCylinderFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// The development of a cylinder: a rectangle 2πR × H and the two discs of the bases.
+void drawCylinderNetFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// Two cylinders: a) cut parallel to the axis at distance d, b) cut parallel to the base.
+void drawCylinderSectionsFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// The equilateral cylinder, H = 2R, whose axial section is a square.
+void drawEquilateralCylinderFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+
+// The cone with its axial section SAB, radius, height, generator and axis.
 void drawConeFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// The axial section of a cone in its true shape, with the angle φ at the base.
+void drawConeAxialSectionFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// The development of a cone: a sector of radius l and the disc of the base.
+void drawConeNetFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// The frustum with its radii, height and generator, and the cone cut off it.
+void drawFrustumFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+
+// The ball with its centre, radius, diameter on the axis and the great circle.
 void drawSphereFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// A ball cut by a plane at distance d from the centre: a circle of radius r.
+void drawSphereSectionFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// A plane touching the ball, perpendicular to the radius at the point of contact.
+void drawTangentPlaneFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// Three balls: a spherical segment, a spherical layer and a spherical sector.
+void drawSpherePartsFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
 
 } // namespace zl

@@ -425,7 +425,7 @@ TEST_P(TextbookPage, DecodesAtPageSize)
     const QImage page = zl::decodeJpeg(bytes, QString::fromLatin1(c.file));
     EXPECT_EQ(page.width(), 620);
     EXPECT_GE(page.height(), 900);
-    EXPECT_LE(page.height(), 1100);
+    EXPECT_LE(page.height(), 4000);   // a page of its own, not a book
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, TextbookPage,
