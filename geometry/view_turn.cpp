@@ -62,10 +62,18 @@ Columns turnAndProjectRow(GeometryState& s, int r, int w, int h, Rotate& rotate,
                           const RowPixels& other)
 {
     const int columns = s.BodyPointCount;
-    double* bx = s.BodyX.row(r);
-    double* by = s.BodyY.row(r);
-    double* bz = s.BodyZ.row(r);
-    for (int c = 0; c < columns; ++c) rotate(bx[c], by[c], bz[c]);
+    // The three tables never overlap; saying so lets the compiler turn several vertices at
+    // once.
+    double* __restrict bx = s.BodyX.row(r);
+    double* __restrict by = s.BodyY.row(r);
+    double* __restrict bz = s.BodyZ.row(r);
+    for (int c = 0; c < columns; ++c) {
+        double x = bx[c], y = by[c], z = bz[c];
+        rotate(x, y, z);
+        bx[c] = x;
+        by[c] = y;
+        bz[c] = z;
+    }
     Columns same{};
     for (std::size_t k = 0; k < kWords; ++k) {
         const int first = static_cast<int>(k) * 64;
