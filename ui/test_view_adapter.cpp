@@ -48,6 +48,24 @@ int wrappedHeight(const QString& text, const QFont& font, int width)
 
 } // namespace
 
+bool questionFits(const QPlainTextEdit& field, const QFont& font, const QString& question)
+{
+    const int margin = static_cast<int>(std::ceil(field.document()->documentMargin()));
+    const QRect room = field.contentsRect().adjusted(margin, margin, -margin, -margin);
+    return wrappedHeight(question, font, room.width() - field.cursorWidth()) <= room.height();
+}
+
+bool captionFits(const QAbstractButton& button, const QFont& font, const QString& caption)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    // The style keeps its button margin clear on both sides of a caption.
+    const QStyle& style = *button.style();
+    const int room = style.subElementRect(QStyle::SE_PushButtonContents, &option, &button).width() -
+                     2 * style.pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+    return QFontMetrics(font).horizontalAdvance(caption) <= room;
+}
+
 QFont narrowedToFit(QFont font, const std::function<bool(const QFont&)>& fits)
 {
     constexpr int kNarrowest = 60;   // percent of the letters' own width
@@ -98,11 +116,8 @@ void TestViewAdapter::setQuestionText(std::string_view text)
 {
     QPlainTextEdit& memo = *m_form.Memo1;
     const QString question = QString::fromUtf8(text);
-    const int margin = static_cast<int>(std::ceil(memo.document()->documentMargin()));
-    const QRect room = memo.contentsRect().adjusted(margin, margin, -margin, -margin);
-    memo.setFont(narrowedToFit(m_questionFont, [&](const QFont& font) {
-        return wrappedHeight(question, font, room.width() - memo.cursorWidth()) <= room.height();
-    }));
+    memo.setFont(narrowedToFit(m_questionFont,
+                               [&](const QFont& font) { return questionFits(memo, font, question); }));
     memo.setPlainText(question);
 }
 
@@ -120,15 +135,8 @@ void TestViewAdapter::setAnswerCaption(int button, std::string_view text)
 {
     XpButton& target = answer(button);
     const QString caption = QString::fromUtf8(text);
-    QStyleOptionButton option;
-    option.initFrom(&target);
-    // The style keeps its button margin clear on both sides of a caption.
-    const QStyle& style = *target.style();
-    const int room = style.subElementRect(QStyle::SE_PushButtonContents, &option, &target).width() -
-                     2 * style.pixelMetric(QStyle::PM_ButtonMargin, &option, &target);
-    target.setFont(narrowedToFit(m_answerFont, [&](const QFont& font) {
-        return QFontMetrics(font).horizontalAdvance(caption) <= room;
-    }));
+    target.setFont(narrowedToFit(m_answerFont,
+                                 [&](const QFont& font) { return captionFits(target, font, caption); }));
     target.setText(caption);
 }
 

@@ -9,7 +9,10 @@
 #include <functional>
 #include <string>
 
+class QAbstractButton;
 class QObject;
+class QPlainTextEdit;
+class QString;
 class QWidget;
 class XpButton;
 
@@ -19,6 +22,15 @@ class XpButton;
 // comes back unchanged, and letters are never narrowed below 60 percent of their width.
 // `fits` is asked at most eight times.
 [[nodiscard]] QFont narrowedToFit(QFont font, const std::function<bool(const QFont&)>& fits);
+
+// Whether a question fits the question field in `font`: wrapped at word boundaries (inside
+// a word only when it is wider than a line) into the field inside its frame and document
+// margin, less the width of the text cursor, and no taller than that room.
+[[nodiscard]] bool questionFits(const QPlainTextEdit& field, const QFont& font, const QString& question);
+
+// Whether a caption fits on one line of the button in `font`, clear of the style's button
+// margin on both sides.
+[[nodiscard]] bool captionFits(const QAbstractButton& button, const QFont& font, const QString& caption);
 
 namespace Ui { class TForm4; }
 

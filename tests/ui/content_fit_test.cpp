@@ -1,20 +1,15 @@
 #include "ui/Unit4.h"
+#include "ui/test_view_adapter.h"
 #include "ui/widgets/xp_button.h"
 
 #include "quiz/test_file.h"
 
-#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QString>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTextLayout>
-#include <QTextOption>
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -38,39 +33,18 @@ public:
         }
     }
 
-    // The question is wrapped at word boundaries (inside a word only when the word alone
-    // is wider than a line) into the field inside its frame and document margin, less the
-    // width of the text cursor, and must not grow taller than that room.
+    // Measured as the window measures a text it puts up, in the form's own fonts.
     [[nodiscard]] bool questionFits(const QString& text) const
     {
-        const int margin = static_cast<int>(std::ceil(m_memo.document()->documentMargin()));
-        const QRect room = m_memo.contentsRect().adjusted(margin, margin, -margin, -margin);
-        QTextLayout layout(text, m_memo.font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        qreal height = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(room.width() - m_memo.cursorWidth());
-            height += line.height();
-        }
-        layout.endLayout();
-        return static_cast<int>(std::ceil(height)) <= room.height();
+        return ::questionFits(m_memo, m_memo.font(), text);
     }
 
     // The answers are shuffled on screen, so an answer must fit whichever button it lands
-    // on: on one line inside the button's contents, clear of the style's button margin on
-    // both sides.
+    // on.
     [[nodiscard]] bool answerFitsEveryButton(const QString& text) const
     {
         for (XpButton* button : m_buttons) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            const QStyle& style = *button->style();
-            const int room = style.subElementRect(QStyle::SE_PushButtonContents, &option, button).width() -
-                             2 * style.pixelMetric(QStyle::PM_ButtonMargin, &option, button);
-            if (QFontMetrics(button->font()).horizontalAdvance(text) > room) return false;
+            if (!captionFits(*button, button->font(), text)) return false;
         }
         return true;
     }
