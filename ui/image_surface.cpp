@@ -46,16 +46,23 @@ inline void stepLine(int x, int y, int dx, int dy, int sx, int sy, Plot plot)
 } // namespace
 
 ImageSurface::ImageSurface()
-    : m_image(kWidth, kHeight, QImage::Format_RGB32),
+    : m_pixels(std::make_unique<QRgb[]>(std::size_t{kWidth} * kHeight)),
+      m_image(view()),
       m_pen(toQRgb(kBlack)),
       m_brush(toQRgb(kWhite)),
       m_fontColour(toQRgb(kBlack))
 {
-    m_image.fill(toQRgb(kWhite));
-    m_bits = reinterpret_cast<QRgb*>(m_image.bits());
-    m_stride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    m_bits = m_pixels.get();
+    m_stride = kWidth;
+    std::fill(m_bits, m_bits + std::size_t{kWidth} * kHeight, toQRgb(kWhite));
     m_font.setFamily(QStringLiteral("DejaVu Sans"));
     m_font.setPixelSize(12);
+}
+
+QImage ImageSurface::view() const
+{
+    return QImage(reinterpret_cast<const uchar*>(m_pixels.get()), kWidth, kHeight,
+                  kWidth * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32);
 }
 
 void ImageSurface::setPenColour(Colour c) { m_pen = toQRgb(c); }
@@ -68,7 +75,7 @@ void ImageSurface::fillSpan(int x1, int x2, int y, QRgb rgb)
     x1 = std::max(x1, 0);
     x2 = std::min(x2, kWidth);
     if (x1 >= x2) return;
-    auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+    QRgb* row = m_bits + y * m_stride;
     std::fill(row + x1, row + x2, rgb);
 }
 
@@ -131,7 +138,7 @@ void ImageSurface::Ellipse(int x1, int y1, int x2, int y2)
         return u * u + v * v <= 1.0;
     };
     for (int y = std::max(y1, 0); y < std::min(y2, kHeight); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        QRgb* row = m_bits + y * m_stride;
         for (int x = std::max(x1, 0); x < std::min(x2, kWidth); ++x) {
             if (!in(x, y)) continue;
             const bool border = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
@@ -145,7 +152,11 @@ void ImageSurface::TextOut(int x, int y, std::string_view text)
     const QString s = QString::fromUtf8(text);
     const QFontMetrics metrics(m_font);
     const int w = metrics.horizontalAdvance(s);
-    QPainter painter(&m_image);
+    // A painter of its own over the surface's pixels: the picture handed out by image()
+    // is never written through, so no copy of it can take the drawing elsewhere.
+    QImage canvas(reinterpret_cast<uchar*>(m_bits), kWidth, kHeight,
+                  kWidth * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32);
+    QPainter painter(&canvas);
     painter.setFont(m_font);
     painter.fillRect(x, y, w, metrics.height(), QColor(m_brush));
     painter.setPen(QColor(m_fontColour));

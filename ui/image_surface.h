@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QImage>
 
+#include <memory>
+
 namespace zl {
 
 // The drawing surface of the main window: a 900 x 601 picture whose pixels follow the
@@ -31,16 +33,19 @@ public:
     [[nodiscard]] int width() const override { return kWidth; }
     [[nodiscard]] int height() const override { return kHeight; }
 
-    // Show it with QPainter::drawImage or read it; lines are written through a pointer
-    // taken once, so a copy of the image must not be kept while drawing goes on.
+    // The picture, a read-only view of the surface's own pixels: show it with
+    // QPainter::drawImage or read it. A copy shows later drawing too and is valid while the
+    // surface lives; nothing done with a copy reaches the surface.
     [[nodiscard]] const QImage& image() const { return m_image; }
     [[nodiscard]] Pixel position() const { return m_pos; }
 
 private:
+    [[nodiscard]] QImage view() const;
     void drawLine(int x0, int y0, int x1, int y1);
     void fillSpan(int x1, int x2, int y, QRgb rgb);
 
-    QImage m_image;
+    std::unique_ptr<QRgb[]> m_pixels;   // the surface owns its pixels outright
+    QImage m_image;                     // a view of them, never written through
     QRgb* m_bits = nullptr;
     qsizetype m_stride = 0;
     QFont m_font;

@@ -130,3 +130,30 @@ TEST(ImageSurface, ScrollStepPictureEqualsTwoDrawnTurns)
 }
 
 } // namespace
+
+namespace {
+
+// A copy of the picture, kept while drawing goes on and then dropped, must neither take
+// the drawing away from the surface nor leave it writing into freed memory (run under
+// AddressSanitizer by the asan preset).
+TEST(ImageSurface, CopyOfThePictureNeitherTakesNorBreaksTheDrawing)
+{
+    zl::ImageSurface surface;
+    surface.setBrushColour(zl::kBlack);
+    surface.setPenColour(zl::kBlack);
+    surface.Rectangle(0, 0, 900, 601);
+    auto copy = std::make_unique<QImage>(surface.image());
+    surface.setPenColour(zl::kRed);
+    surface.TextOut(10, 10, "A");
+    surface.Rectangle(100, 100, 110, 110);
+    surface.MoveTo(200, 50);
+    surface.LineTo(260, 50);
+    copy.reset();
+    surface.MoveTo(200, 60);
+    surface.LineTo(260, 60);
+    EXPECT_EQ(colourAt(surface, 230, 50), zl::kRed);
+    EXPECT_EQ(colourAt(surface, 230, 60), zl::kRed);
+    EXPECT_EQ(colourAt(surface, 100, 105), zl::kRed); // the rectangle's border
+}
+
+} // namespace
