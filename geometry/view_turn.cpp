@@ -149,12 +149,7 @@ void turnAndDraw(GeometryState& s, DrawingSurface& surface, Rotate rotate)
 {
     const int rows = s.StepCount;
     const int columns = s.BodyPointCount;
-    if (rows < 1 || columns < 1) {
-        for (int r = 1; r <= rows; ++r) {
-            for (int c = 0; c < columns; ++c) rotate(s.BodyX.row(r)[c], s.BodyY.row(r)[c], s.BodyZ.row(r)[c]);
-        }
-        return;
-    }
+    if (rows < 1 || columns < 1) return;   // no vertex to turn or draw
     const int w = surface.width();
     const int h = surface.height();
     Columns inRow{};

@@ -142,6 +142,12 @@ QString italic(const QString& text)
     return QStringLiteral("<i>%1</i>").arg(text);
 }
 
+// The letters of the text that all three pages use.
+const QString S = italic(QStringLiteral("S"));
+const QString V = italic(QStringLiteral("V"));
+const QString d = italic(QStringLiteral("d"));
+const QString o1 = italic(QStringLiteral("O")) + sub(QStringLiteral("1"));
+
 QString elementRow(const QString& name, const QString& meaning)
 {
     return QStringLiteral("<tr><td width=\"80\">%1</td><td>— %2</td></tr>").arg(name, meaning);
@@ -387,10 +393,6 @@ Block example(const QString& html)
 
 Page cylinderPage()
 {
-    const QString S = italic(QStringLiteral("S"));
-    const QString V = italic(QStringLiteral("V"));
-    const QString d = italic(QStringLiteral("d"));
-    const QString o1 = italic(QStringLiteral("O")) + sub(QStringLiteral("1"));
     const QString abcd = coloured(kColours.section.darker(130), QStringLiteral("ABCD"));
     const QString chord = QStringLiteral("2√(") + R + sq + QStringLiteral(" − ") + d + sq + ")";
     return {
@@ -503,11 +505,8 @@ Page cylinderPage()
 
 Page conePage()
 {
-    const QString S = italic(QStringLiteral("S"));
-    const QString V = italic(QStringLiteral("V"));
     const QString phi = italic(QStringLiteral("φ"));
     const QString alpha = italic(QStringLiteral("α"));
-    const QString o1 = italic(QStringLiteral("O")) + sub(QStringLiteral("1"));
     const QString sab = coloured(kColours.section.darker(130), QStringLiteral("SAB"));
     // The area of the axial section; S alone names the vertex.
     const QString sSab = S + sub(italic(QStringLiteral("SAB")));
@@ -636,11 +635,7 @@ Page conePage()
 
 Page spherePage()
 {
-    const QString S = italic(QStringLiteral("S"));
-    const QString V = italic(QStringLiteral("V"));
-    const QString d = italic(QStringLiteral("d"));
     const QString k = italic(QStringLiteral("k"));
-    const QString o1 = italic(QStringLiteral("O")) + sub(QStringLiteral("1"));
     const QString rCut = coloured(kColours.section.darker(130), QStringLiteral("r"));
     return {
         "circle.jpg", 3, QStringLiteral("Сфера і куля"),

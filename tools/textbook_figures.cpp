@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zl {
@@ -372,6 +373,17 @@ double outlineTouch(double radius, double z)
     return std::atan2(z / kUpright, std::sqrt(r * r - depth * depth));
 }
 
+// The edges of a four-cornered section of a cylinder, walked from corner to corner: the
+// first two in sight, drawn solid, the last two behind the body, dashed.
+void drawSectionEdges(QPainter& p, const FigureColours& c, const std::array<QPointF, 4>& corners,
+                      double visibleWidth)
+{
+    drawLine(p, corners[0], corners[1], solidPen(c.section, visibleWidth));
+    drawLine(p, corners[1], corners[2], solidPen(c.section, visibleWidth));
+    drawLine(p, corners[2], corners[3], hiddenPen(c.section, 1.6));
+    drawLine(p, corners[3], corners[0], hiddenPen(c.section, 1.6));
+}
+
 } // namespace
 
 void drawCylinderFigure(QPainter& p, const QRectF& box, const FigureColours& c)
@@ -393,10 +405,7 @@ void drawCylinderFigure(QPainter& p, const QRectF& box, const FigureColours& c)
     const QPointF pd = cyl.onTop(kSectionAngle);
     fillPolygon(p, QPolygonF{pa, pb, pc, pd}, sectionFill(c));
     outlineCylinder(p, cyl, c.ink);
-    drawLine(p, pd, pc, solidPen(c.section, 1.6));
-    drawLine(p, pc, pb, solidPen(c.section, 1.6));
-    drawLine(p, pb, pa, hiddenPen(c.section, 1.6));
-    drawLine(p, pa, pd, hiddenPen(c.section, 1.6));
+    drawSectionEdges(p, c, {pd, pc, pb, pa}, 1.6);
 
     // The left side is the generator l; the radius is drawn on the upper base, in sight.
     drawLine(p, QPointF(cx - a, cyl.yTop), QPointF(cx - a, cyl.yBottom), solidPen(c.slant, 2.6));
@@ -507,10 +516,7 @@ void drawCylinderSectionsFigure(QPainter& p, const QRectF& box, const FigureColo
         const QPointF n = cyl.onBottom(farEnd);
         fillPolygon(p, QPolygonF{k, l, m, n}, sectionFill(c));
         outlineCylinder(p, cyl, c.ink);
-        drawLine(p, k, l, solidPen(c.section, 1.8));
-        drawLine(p, l, m, solidPen(c.section, 1.8));
-        drawLine(p, m, n, hiddenPen(c.section, 1.6));
-        drawLine(p, n, k, hiddenPen(c.section, 1.6));
+        drawSectionEdges(p, c, {k, l, m, n}, 1.8);
         // The perpendicular d from the centre of the upper base to the chord, as in b); seen
         // from a little above, its right angle opens wide.
         const QPointF foot = onEllipse(cyl.top(), distance * cyl.a, distance * cyl.b(), normal);

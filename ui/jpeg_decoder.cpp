@@ -307,11 +307,12 @@ DeviceDecode decodeDevice(QIODevice& device, const QString& name)
 {
     const QString prefix = decodeFailurePrefix(name);
     DeviceDecode result;
-    if (countScans(device, kMaxJpegScans) > kMaxJpegScans) {
-        throw Error((prefix + QStringLiteral("Progressive picture of more than %1 scans")
-                                  .arg(kMaxJpegScans))
-                        .toStdString());
-    }
+    const auto tooManyScans = [&] {
+        return Error((prefix + QStringLiteral("Progressive picture of more than %1 scans")
+                                   .arg(kMaxJpegScans))
+                         .toStdString());
+    };
+    if (countScans(device, kMaxJpegScans) > kMaxJpegScans) throw tooManyScans();
     if (!device.seek(0)) {
         result.readFailed = true;
         return result;
@@ -352,9 +353,7 @@ DeviceDecode decodeDevice(QIODevice& device, const QString& name)
                            .arg(kMaxJpegPixels))
                         .toStdString());
     case Outcome::TooManyScans:
-        throw Error((prefix + QStringLiteral("Progressive picture of more than %1 scans")
-                                  .arg(kMaxJpegScans))
-                        .toStdString());
+        throw tooManyScans();
     case Outcome::NoMemory:
         break;
     }
