@@ -1,5 +1,6 @@
 #include "common/text_reader.h"
 
+#include "common/cp1251.h"
 #include "common/error.h"
 
 #include <cerrno>
@@ -84,11 +85,13 @@ std::string TextLineReader::readLine(std::size_t maxBytes)
     return line;
 }
 
-void blankControlBytes(std::string& line)
+std::string readShownLine(TextLineReader& reader, std::size_t maxBytes)
 {
+    std::string line = reader.readLine(maxBytes);
     for (char& c : line) {
         if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     }
+    return cp1251ToUtf8(line);
 }
 
 bool fileExists(const std::string& path)

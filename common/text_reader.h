@@ -50,10 +50,12 @@ private:
 // longer line is skipped unread into memory.
 inline constexpr std::size_t kMaxShownLineBytes = 4096;
 
-// Turns every control byte (below 0x20) of a line into a blank, so that a shown text never
-// holds one: a damaged file full of NUL bytes shows as blanks instead of stalling the text
-// layout. The line ends are consumed by the reader before this.
-void blankControlBytes(std::string& line);
+// The next line as a window shows it: its first `maxBytes` bytes (the cut counts bytes of
+// the file, so it comes before decoding), every control byte (below 0x20) a blank, decoded
+// from Windows-1251 to UTF-8. A shown text never holds a control byte: a damaged file full
+// of NUL bytes shows as blanks instead of stalling the text layout.
+[[nodiscard]] std::string readShownLine(TextLineReader& reader,
+                                        std::size_t maxBytes = kMaxShownLineBytes);
 
 // True when a regular file of that name exists (directories do not count).
 [[nodiscard]] bool fileExists(const std::string& path);

@@ -1,6 +1,5 @@
 #include "lang/language_file.h"
 
-#include "common/cp1251.h"
 #include "common/text_reader.h"
 
 namespace zl {
@@ -41,9 +40,7 @@ void LoadLanguage(std::string_view LanguageCode, LanguageState& state, LanguageT
         return;
     }
     for (int row = 1; row <= kLanguageRows; ++row) {
-        std::string line = reader.readLine(kMaxShownLineBytes);
-        blankControlBytes(line);
-        const std::string text = cp1251ToUtf8(line);
+        const std::string text = readShownLine(reader);
         if (row == kMissingFilePrefixRow) {
             state.MissingFilePrefix = text;
         } else {

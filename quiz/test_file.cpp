@@ -1,21 +1,11 @@
 #include "quiz/test_file.h"
 
-#include "common/cp1251.h"
 
 #include <filesystem>
 
 namespace zl {
 
 namespace {
-
-// A line that the test window shows: at most `maxBytes` of it are kept (the cut counts
-// bytes of the file, so it comes before decoding) and its control bytes become blanks.
-std::string readShownLine(TextLineReader& file, std::size_t maxBytes = kMaxShownLineBytes)
-{
-    std::string line = file.readLine(maxBytes);
-    blankControlBytes(line);
-    return cp1251ToUtf8(line);
-}
 
 std::string testFilePath(int testNumber, const std::string& directory)
 {
