@@ -1,6 +1,5 @@
 #include "quiz/test_file.h"
 
-
 #include <filesystem>
 
 namespace zl {
