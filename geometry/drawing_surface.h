@@ -4,9 +4,23 @@
 #include "common/rounding.h"
 
 #include <compare>
+#include <span>
 #include <string_view>
 
 namespace zl {
+
+struct Pixel {
+    int x;
+    int y;
+    friend auto operator<=>(const Pixel&, const Pixel&) = default;
+};
+
+// A line from one pixel to another in a colour of its own.
+struct Segment {
+    Pixel from;
+    Pixel to;
+    Colour colour;
+};
 
 // The picture the geometry draws on, with the drawing state (pen, brush and font colour,
 // current position) that persists from one operation and one event to the next.
@@ -29,18 +43,24 @@ public:
     // the current position moves to just right of it.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
 
+    // Draws the segments in order, each as setPenColour, MoveTo and LineTo would: the pen
+    // ends in the last one's colour at its end. A surface may draw them without the three
+    // calls; a turn hands over a whole row of the body at once.
+    virtual void drawSegments(std::span<const Segment> segments)
+    {
+        for (const Segment& g : segments) {
+            setPenColour(g.colour);
+            MoveTo(g.from.x, g.from.y);
+            LineTo(g.to.x, g.to.y);
+        }
+    }
+
     virtual void setPenColour(Colour c) = 0;
     virtual void setBrushColour(Colour c) = 0;
     virtual void setFontColour(Colour c) = 0;
 
     [[nodiscard]] virtual int width() const = 0;
     [[nodiscard]] virtual int height() const = 0;
-};
-
-struct Pixel {
-    int x;
-    int y;
-    friend auto operator<=>(const Pixel&, const Pixel&) = default;
 };
 
 // The only place where model y (up) becomes pixel y (down). The projection is parallel:

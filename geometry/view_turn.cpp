@@ -1,7 +1,7 @@
 #include "geometry/view_turn.h"
 
 #include "geometry/profile.h"
-#include "geometry/row_projection.h"
+#include "geometry/vertex_pair.h"
 
 #include <algorithm>
 #include <array>
@@ -13,31 +13,65 @@ namespace zl {
 
 namespace {
 
+// The three turns, for one coordinate (double) or two at once (VertexPair), with the same
+// operations in the same order either way. `moves` tells which tables a turn rewrites.
 struct AboutX {
+    static constexpr std::array<bool, 3> moves{false, true, true};
     // Y' = C*Y - S*Z, Z' = -(S*Y + C*Z); X stays.
-    static void turn(double&, double& y, double& z, double C, double S)
+    template <typename T>
+    static void turn(T&, T& y, T& z, T C, T S)
     {
-        const double ny = C * y - S * z;
+        const T ny = C * y - S * z;
         z = -(S * y + C * z);
         y = ny;
     }
 };
 struct AboutY {
+    static constexpr std::array<bool, 3> moves{true, false, true};
     // X' = C*X + S*Z, Z' = S*X - C*Z; Y stays.
-    static void turn(double& x, double&, double& z, double C, double S)
+    template <typename T>
+    static void turn(T& x, T&, T& z, T C, T S)
     {
-        const double nx = C * x + S * z;
+        const T nx = C * x + S * z;
         z = S * x - C * z;
         x = nx;
     }
 };
 struct AboutZ {
+    static constexpr std::array<bool, 3> moves{true, true, false};
     // X' = C*X - S*Y, Y' = S*X + C*Y; Z stays.
-    static void turn(double& x, double& y, double&, double C, double S)
+    template <typename T>
+    static void turn(T& x, T& y, T&, T C, T S)
     {
-        const double nx = C * x - S * y;
+        const T nx = C * x - S * y;
         y = S * x + C * y;
         x = nx;
+    }
+};
+
+// What a turn or a step does to each vertex: one or two turns about the same axis, by the
+// angles whose cosines and sines are given, applied one after the other, to doubles or to
+// vertex pairs (T).
+template <typename Axis, std::size_t Turns, typename T = double>
+struct Rotation {
+    std::array<T, Turns> C;
+    std::array<T, Turns> S;
+
+    void operator()(T& x, T& y, T& z) const
+    {
+        for (std::size_t k = 0; k < Turns; ++k) Axis::turn(x, y, z, C[k], S[k]);
+    }
+
+    // The same rotation for other numbers: each cosine and sine in every lane.
+    template <typename U>
+    [[nodiscard]] Rotation<Axis, Turns, U> as() const
+    {
+        Rotation<Axis, Turns, U> r{};
+        for (std::size_t k = 0; k < Turns; ++k) {
+            r.C[k] = U(C[k]);
+            r.S[k] = U(S[k]);
+        }
+        return r;
     }
 };
 
@@ -55,32 +89,43 @@ constexpr int kWords = (kMaxProfilePoints + 63) / 64;
 using Columns = std::array<std::uint64_t, kWords>;
 using RowPixels = std::array<Pixel, kMaxProfilePoints>;
 
-// Turns row r of the tables in place and projects it into `pixels`. Returns the columns
-// whose vertex lies on the same pixel as in `other`.
-template <typename Rotate>
-Columns turnAndProjectRow(GeometryState& s, int r, int w, int h, Rotate& rotate, RowPixels& pixels,
-                          const RowPixels& other)
+// Turns row r of the tables in place and projects it into `pixels`, in one pass. Returns
+// the columns whose vertex lies on the same pixel as in `other`.
+template <typename Axis, std::size_t Turns>
+Columns turnAndProjectRow(GeometryState& s, int r, int w, int h, const Rotation<Axis, Turns>& rotate,
+                          RowPixels& pixels, const RowPixels& other)
 {
     const int columns = s.BodyPointCount;
-    // The three tables never overlap; saying so lets the compiler turn several vertices at
-    // once.
-    double* __restrict bx = s.BodyX.row(r);
-    double* __restrict by = s.BodyY.row(r);
-    double* __restrict bz = s.BodyZ.row(r);
-    for (int c = 0; c < columns; ++c) {
-        double x = bx[c], y = by[c], z = bz[c];
-        rotate(x, y, z);
-        bx[c] = x;
-        by[c] = y;
-        bz[c] = z;
-    }
+    // The three tables and the two pixel rows never overlap; saying so keeps the values in
+    // registers across the stores.
+    double* __restrict const bx = s.BodyX.row(r);
+    double* __restrict const by = s.BodyY.row(r);
+    double* __restrict const bz = s.BodyZ.row(r);
+    Pixel* __restrict const projected = pixels.data();
+    const Pixel* __restrict const before = other.data();
+    const auto rotatePair = rotate.template as<VertexPair>();
     Columns same{};
     for (std::size_t k = 0; k < kWords; ++k) {
         const int first = static_cast<int>(k) * 64;
-        const int count = std::min(columns - first, 64);
-        if (count <= 0) break;
-        same[k] = projectRow(w, h, bx + first, by + first, count, &pixels[static_cast<std::size_t>(first)],
-                             &other[static_cast<std::size_t>(first)]);
+        const int end = std::min(columns, first + 64);
+        std::uint64_t bits = 0;
+        int c = first;
+        for (; c + 2 <= end; c += 2) {
+            VertexPair x = VertexPair::load(bx + c), y = VertexPair::load(by + c), z = VertexPair::load(bz + c);
+            rotatePair(x, y, z);
+            if constexpr (Axis::moves[0]) x.store(bx + c);
+            if constexpr (Axis::moves[1]) y.store(by + c);
+            if constexpr (Axis::moves[2]) z.store(bz + c);
+            const auto i = static_cast<std::size_t>(c);
+            bits |= std::uint64_t{projectPair(w, h, x, y, projected + i, before + i)} << (c - first);
+        }
+        if (c < end) {   // an odd last column
+            rotate(bx[c], by[c], bz[c]);
+            const auto i = static_cast<std::size_t>(c);
+            projected[i] = project(w, h, bx[c], by[c]);
+            bits |= std::uint64_t{projected[i] == before[i]} << (c - first);
+        }
+        same[k] = bits;
     }
     return same;
 }
@@ -104,48 +149,12 @@ Columns segmentsDrawnAgain(const Columns& sameVertex)
     return again;
 }
 
-// The surface's drawing state while the body is drawn: the pen colour and where the pen
-// stands. Calls that would change neither are left out.
-class Pen {
-public:
-    explicit Pen(DrawingSurface& surface) : m_surface(surface) {}
-
-    void segment(Pixel from, Pixel to, Colour colour)
-    {
-        setColour(colour);
-        if (!m_placed || m_at != from) m_surface.MoveTo(from.x, from.y);
-        m_surface.LineTo(to.x, to.y);
-        m_at = to;
-        m_placed = true;
-    }
-
-    // Leaves the state that drawing every vertex would have left: the pen in the colour of
-    // the last column, standing at the last vertex.
-    void finish(Pixel lastVertex, Colour lastColour)
-    {
-        setColour(lastColour);
-        if (!m_placed || m_at != lastVertex) m_surface.MoveTo(lastVertex.x, lastVertex.y);
-    }
-
-private:
-    void setColour(Colour colour)
-    {
-        if (colour != m_colour) m_surface.setPenColour(colour);
-        m_colour = colour;
-    }
-
-    DrawingSurface& m_surface;
-    Colour m_colour = kWhite;   // a turn starts with a white pen
-    Pixel m_at{};
-    bool m_placed = false;
-};
-
 // Turns the stored body with `rotate` and draws it, row by row, each segment in the colour
 // of the point it ends at, leaving the picture and the drawing state exactly as drawing every
 // segment in order would. Each row is turned and projected one row ahead of its drawing, so
 // that the segments the next row repeats are known (segmentsDrawnAgain).
-template <typename Rotate>
-void turnAndDraw(GeometryState& s, DrawingSurface& surface, Rotate rotate)
+template <typename Axis, std::size_t Turns>
+void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<Axis, Turns>& rotate)
 {
     const int rows = s.StepCount;
     const int columns = s.BodyPointCount;
@@ -160,7 +169,7 @@ void turnAndDraw(GeometryState& s, DrawingSurface& surface, Rotate rotate)
     RowPixels* current = &a;
     RowPixels* next = &b;
     turnAndProjectRow(s, 1, w, h, rotate, *current, *next);
-    Pen pen(surface);
+    std::array<Segment, kMaxProfilePoints> segments;
     for (int r = 1; r <= rows; ++r) {
         Columns draw = inRow;
         if (r < rows) {
@@ -168,15 +177,21 @@ void turnAndDraw(GeometryState& s, DrawingSurface& surface, Rotate rotate)
             for (std::size_t k = 0; k < kWords; ++k) draw[k] &= ~again[k];
         }
         const RowPixels& pixels = *current;
+        std::size_t n = 0;
         for (std::size_t k = 0; k < kWords; ++k) {
             for (std::uint64_t bits = draw[k]; bits != 0; bits &= bits - 1) {
                 const std::size_t i = k * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-                pen.segment(pixels[i - 1], pixels[i], columnColour(s, static_cast<int>(i)));
+                segments[n++] = {pixels[i - 1], pixels[i], columnColour(s, static_cast<int>(i))};
             }
         }
+        surface.drawSegments({segments.data(), n});
         if (r < rows) std::swap(current, next);
     }
-    pen.finish((*current)[static_cast<std::size_t>(columns - 1)], columnColour(s, columns - 1));
+    // The state drawing every vertex leaves: the pen in the colour of the last column,
+    // standing at the last vertex.
+    const Pixel last = (*current)[static_cast<std::size_t>(columns - 1)];
+    surface.setPenColour(columnColour(s, columns - 1));
+    surface.MoveTo(last.x, last.y);
 }
 
 // What a turn leaves on the surface before it draws the body: blank, with a white pen.
@@ -201,9 +216,7 @@ void turn(GeometryState& s, DrawingSurface& surface)
     const double angle = turnAngle(s);
     if (s.StepCount < 1) return;
     s.PenPlaced = true;
-    const double C = std::cos(angle);
-    const double S = std::sin(angle);
-    turnAndDraw(s, surface, [C, S](double& x, double& y, double& z) { Axis::turn(x, y, z, C, S); });
+    turnAndDraw(s, surface, Rotation<Axis, 1>{{std::cos(angle)}, {std::sin(angle)}});
 }
 
 // A step: two turns, TurnAngle advanced by delta after each. The first picture is replaced
@@ -224,12 +237,8 @@ void step(GeometryState& s, DrawingSurface& surface, double delta)
     const double second = turnAngle(s);
     if (s.StepCount >= 1) {
         s.PenPlaced = true;
-        const double C1 = std::cos(first), S1 = std::sin(first);
-        const double C2 = std::cos(second), S2 = std::sin(second);
-        turnAndDraw(s, surface, [=](double& x, double& y, double& z) {
-            Axis::turn(x, y, z, C1, S1);
-            Axis::turn(x, y, z, C2, S2);
-        });
+        turnAndDraw(s, surface, Rotation<Axis, 2>{{std::cos(first), std::cos(second)},
+                                                  {std::sin(first), std::sin(second)}});
     }
     s.TurnAngle += delta;
 }

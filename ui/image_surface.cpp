@@ -100,6 +100,15 @@ void ImageSurface::LineTo(int x, int y)
     if (from.x != x || from.y != y) drawLine(from.x, from.y, x, y);
 }
 
+void ImageSurface::drawSegments(std::span<const Segment> segments)
+{
+    for (const Segment& g : segments) {
+        m_pen = toQRgb(g.colour);
+        if (g.from != g.to) drawLine(g.from.x, g.from.y, g.to.x, g.to.y);
+        m_pos = g.to;
+    }
+}
+
 // Bresenham's line from (x0, y0) towards (x1, y1), (x1, y1) itself left out. Clipping is
 // decided once per segment: a segment inside the picture is drawn without any test, one
 // wholly beside it is skipped, and only a segment that crosses an edge tests its pixels.
@@ -117,7 +126,20 @@ void ImageSurface::drawLine(int x0, int y0, int x1, int y1)
     const QRgb pen = m_pen;
 
     if (inside) {
-        stepLine(x0, y0, dx, dy, sx, sy, [=](int x, int y) { bits[y * stride + x] = pen; });
+        // The same pixels as stepLine, walked by address: the minor step is taken by a mask
+        // instead of a branch, which a line of a few pixels would mostly mispredict.
+        QRgb* p = bits + y0 * stride + x0;
+        const qsizetype majorStep = dx >= dy ? sx : sy * stride;
+        const qsizetype minorStep = dx >= dy ? sy * stride : sx;
+        const int major = std::max(dx, dy), minor = std::min(dx, dy);
+        int err = major / 2;
+        for (int i = 0; i < major; ++i) {
+            *p = pen;
+            err -= minor;
+            const int behind = err >> 31;   // all ones when err < 0
+            p += majorStep + (minorStep & behind);
+            err += major & behind;
+        }
     } else {
         stepLine(x0, y0, dx, dy, sx, sy, [=](int x, int y) {
             if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) bits[y * stride + x] = pen;

@@ -27,6 +27,7 @@ public:
     void LineTo(int x, int y) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, std::string_view text) override;
+    void drawSegments(std::span<const Segment> segments) override;
     void setPenColour(Colour c) override;
     void setBrushColour(Colour c) override;
     void setFontColour(Colour c) override;

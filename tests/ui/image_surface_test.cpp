@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -69,6 +73,73 @@ TEST(ImageSurface, LineIncludesItsFirstPixelAndExcludesItsLast)
     EXPECT_EQ(colourAt(surface, 0, 201), zl::kBlack);
     surface.MoveTo(-5000, -5000);
     surface.LineTo(-4000, 7000);
+}
+
+// Bresenham's line as the textbook writes it, with a branch for the minor step: the pixels
+// from (x0, y0) up to, not including, (x1, y1).
+std::vector<zl::Pixel> textbookLine(int x0, int y0, int x1, int y1)
+{
+    std::vector<zl::Pixel> pixels;
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int x = x0, y = y0;
+    if (dx >= dy) {
+        int err = dx / 2;
+        for (int i = 0; i < dx; ++i) {
+            pixels.push_back({x, y});
+            x += sx;
+            err -= dy;
+            if (err < 0) {
+                y += sy;
+                err += dx;
+            }
+        }
+    } else {
+        int err = dy / 2;
+        for (int i = 0; i < dy; ++i) {
+            pixels.push_back({x, y});
+            y += sy;
+            err -= dx;
+            if (err < 0) {
+                x += sx;
+                err += dy;
+            }
+        }
+    }
+    return pixels;
+}
+
+// Every line from a point to each end within 12 pixels of it, in the middle of the picture
+// and across its corner (where the pixels beyond the edges are left out), paints exactly the
+// textbook's pixels: no pixel more, none less.
+TEST(ImageSurface, LinesPaintBresenhamsPixelsInEveryDirection)
+{
+    for (const zl::Pixel from : {zl::Pixel{450, 300}, zl::Pixel{3, 2}, zl::Pixel{896, 598}}) {
+        for (int dy = -12; dy <= 12; ++dy) {
+            for (int dx = -12; dx <= 12; ++dx) {
+                zl::ImageSurface surface;
+                surface.setBrushColour(zl::kBlack);
+                surface.setPenColour(zl::kBlack);
+                surface.Rectangle(0, 0, 900, 601);
+                surface.setPenColour(zl::kRed);
+                surface.MoveTo(from.x, from.y);
+                surface.LineTo(from.x + dx, from.y + dy);
+                std::vector<zl::Pixel> painted;
+                for (int y = std::max(from.y - 13, 0); y <= std::min(from.y + 13, 600); ++y) {
+                    for (int x = std::max(from.x - 13, 0); x <= std::min(from.x + 13, 899); ++x) {
+                        if (colourAt(surface, x, y) == zl::kRed) painted.push_back({x, y});
+                    }
+                }
+                std::vector<zl::Pixel> expected;
+                for (const zl::Pixel p : textbookLine(from.x, from.y, from.x + dx, from.y + dy)) {
+                    if (p.x >= 0 && p.x < 900 && p.y >= 0 && p.y < 601) expected.push_back(p);
+                }
+                std::sort(expected.begin(), expected.end(),
+                          [](zl::Pixel a, zl::Pixel b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+                ASSERT_EQ(painted, expected) << "from " << from.x << "," << from.y << " by " << dx << "," << dy;
+            }
+        }
+    }
 }
 
 TEST(ImageSurface, RectangleFillsHalfOpenAreaWithPenBorder)
