@@ -4,6 +4,10 @@
 #include "ui/startup.h"
 
 #include <QIcon>
+#include <QTimer>
+#if defined(__linux__)
+#include <malloc.h>
+#endif
 
 // The splash window owns the program's lifetime: when it closes, before or after the main
 // window has run, the program ends with exit code 0.
@@ -16,10 +20,19 @@ int main(int argc, char** argv)
     // built-in icon stands in where the theme has none.
     const QString applicationId = QStringLiteral("io.github.zorelad.Zorelad");
     QGuiApplication::setDesktopFileName(applicationId);
-    app.setWindowIcon(QIcon::fromTheme(applicationId, QIcon(QStringLiteral(":/icon.png"))));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     app.setQuitOnLastWindowClosed(false);
 
     const auto windows = zl::createWindows();
+    // Finding the icon in the theme reads the theme's whole index, a tenth of the start-up:
+    // it waits until the splash is on the screen. Then the memory that the start-up used
+    // and freed goes back to the system.
+    QTimer::singleShot(0, &app, [&app, applicationId] {
+        if (QIcon::hasThemeIcon(applicationId)) app.setWindowIcon(QIcon::fromTheme(applicationId));
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
     QObject::connect(windows->form1.get(), &TForm1::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     return app.exec();

@@ -7,7 +7,49 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
+
 namespace zl {
+
+namespace {
+
+// Ends a loop when the window system first shows a window.
+class ExposeWatch : public QObject {
+public:
+    explicit ExposeWatch(QEventLoop& loop) : m_loop(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose) m_loop.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+
+// Waits, a fifth of a second at most, until the window system has put the shown window on
+// the screen, and lets it paint there. The splash then shows its picture at once instead of
+// an empty frame until the other windows are made.
+void waitUntilOnScreen(QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr || handle->isExposed()) return;
+    QEventLoop loop;
+    ExposeWatch watch(loop);
+    handle->installEventFilter(&watch);
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    // The expose is handled, and the window painted, before the loop returns. Input waits
+    // for the windows that it may reach.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    handle->removeEventFilter(&watch);
+}
+
+} // namespace
 
 Windows::Windows() = default;
 
@@ -19,6 +61,7 @@ std::unique_ptr<Windows> createWindows()
     auto w = std::make_unique<Windows>();
     w->form1 = std::make_unique<TForm1>();
     w->form1->show();
+    waitUntilOnScreen(*w->form1);
     w->form2 = std::make_unique<TForm2>();
     w->form6 = std::make_unique<TForm6>();
     w->form3 = std::make_unique<TForm3>();

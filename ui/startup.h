@@ -22,8 +22,8 @@ struct Windows {
 };
 
 // Makes the windows in the fixed order Form1, Form2, Form6, Form3, Form4, Form5. The
-// splash window is shown as soon as it exists, so it is on the screen while the others are
-// made; they stay hidden.
+// splash window is shown as soon as it exists and painted once the window system has put it
+// on the screen, before the others are made; they stay hidden.
 std::unique_ptr<Windows> createWindows();
 
 } // namespace zl
