@@ -36,7 +36,7 @@ std::unique_ptr<zl::GeometryState> makeBody(int points, double stepAngle, bool m
     s->StepAngle = stepAngle;
     zl::ResetSurface(*s, surface);
     for (int k = 0; k < points; ++k) {
-        if (manyColours) zl::ChooseGridColour(*s, k % 16);
+        if (manyColours) zl::chooseGridColour(*s, k % 16);
         zl::AddProfilePoint(*s, surface, out, 450 + 2 * k + 50, 300 - (250 - 5 * k));
     }
     zl::RevolveOZ(*s, surface, out);
@@ -51,7 +51,7 @@ void scrollSteps(benchmark::State& state, zl::GeometryState& s, zl::DrawingSurfa
     for (auto _ : state) {
         // Forward steps with an occasional wrap keep TurnAngle in the range a pupil reaches.
         if (++pos > 100) pos = s.LastScrollPos = 0;
-        zl::ScrollStep(s, surface, zl::TurnAxis::X, zl::kScrollStepXY, pos);
+        zl::scrollStep(s, surface, zl::TurnAxis::X, zl::kScrollStepXY, pos);
         benchmark::ClobberMemory();
     }
 }
@@ -178,7 +178,7 @@ void BM_MouseTurnMaxBodyWindow(benchmark::State& state)
         QApplication::sendEvent(image, &event);
     };
     for (int k = 0; k < 100; ++k) {
-        zl::ChooseGridColour(form.geometry(), k % 16);
+        zl::chooseGridColour(form.geometry(), k % 16);
         mouse(QEvent::MouseButtonPress, 450 + 2 * k + 50, 300 - (250 - 5 * k));
         mouse(QEvent::MouseButtonRelease, 450 + 2 * k + 50, 300 - (250 - 5 * k));
     }

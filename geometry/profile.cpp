@@ -87,7 +87,7 @@ void AddProfilePoint(GeometryState& s, DrawingSurface& surface, ReadoutSink& out
     // nor leave a half-drawn one behind.
     if (s.PointCount >= kMaxProfilePoints) return;
 
-    out.Show(Readout::Edit3, shapeName(s.PointCount));
+    out.show(Readout::Edit3, shapeName(s.PointCount));
     surface.setPenColour(s.DrawColour);
     ++s.PointCount;
     showInteger(out, Readout::Label5, s.PointCount);
@@ -111,19 +111,19 @@ void AddProfilePoint(GeometryState& s, DrawingSurface& surface, ReadoutSink& out
     s.BodyReady = false;
 }
 
-Colour GridColour(int cell)
+Colour gridColour(int cell)
 {
     if (cell < 0 || cell >= static_cast<int>(kGridColours.size())) return kBlack;
     return kGridColours[static_cast<std::size_t>(cell)];
 }
 
-void ChooseGridColour(GeometryState& s, int cell)
+void chooseGridColour(GeometryState& s, int cell)
 {
     if (cell < 0 || cell >= static_cast<int>(kGridColours.size())) return;
     s.DrawColour = kGridColours[static_cast<std::size_t>(cell)];
 }
 
-void ChooseDialogColour(GeometryState& s, std::optional<Colour> chosen)
+void chooseDialogColour(GeometryState& s, std::optional<Colour> chosen)
 {
     if (chosen) s.DrawColour = *chosen & 0xFFFFFF;
 }
@@ -135,23 +135,23 @@ void Clear(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
     s.TurnAngle = 0.0;
     s.StepCount = 0;
     s.BodyReady = false;
-    out.Show(Readout::Edit3, "");
-    out.Show(Readout::Label9, "");
+    out.show(Readout::Edit3, "");
+    out.show(Readout::Label9, "");
 }
 
-void ShowStepAngle(const GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator)
+void showStepAngle(const GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator)
 {
     char buffer[kNumberBufferSize];
-    out.Show(Readout::Edit2, formatGeneral(s.StepAngle, decimalSeparator, buffer));
+    out.show(Readout::Edit2, formatGeneral(s.StepAngle, decimalSeparator, buffer));
 }
 
-void ResetAtCreation(GeometryState& s, ReadoutSink& out)
+void resetAtCreation(GeometryState& s, ReadoutSink& out)
 {
     s.StepCount = 0;
     s.TurnAngle = 0.0;
     s.PointCount = 0;
     s.BodyReady = false;
-    out.Show(Readout::Label5, "0");
+    out.show(Readout::Label5, "0");
 }
 
 } // namespace zl

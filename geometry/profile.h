@@ -25,23 +25,23 @@ void BlankSurface(DrawingSurface& surface);
 void AddProfilePoint(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X, int Y);
 
 // The colour a cell of the 4 x 4 colour grid gives; black for cells outside 0..15.
-[[nodiscard]] Colour GridColour(int cell);
+[[nodiscard]] Colour gridColour(int cell);
 
 // The drawing colour taken from a cell of the 4 x 4 colour grid; cells outside 0..15
 // change nothing.
-void ChooseGridColour(GeometryState& s, int cell);
+void chooseGridColour(GeometryState& s, int cell);
 
 // The drawing colour from the colour dialog; nothing when the dialog was cancelled.
-void ChooseDialogColour(GeometryState& s, std::optional<Colour> chosen);
+void chooseDialogColour(GeometryState& s, std::optional<Colour> chosen);
 
 // The "Очистити" command: a fresh grid and a new profile count. The stored points, the
 // body and the last-point read-outs stay.
 void Clear(GeometryState& s, DrawingSurface& surface, ReadoutSink& out);
 
 // Edit2: StepAngle in the general number format with the user's decimal separator.
-void ShowStepAngle(const GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator);
+void showStepAngle(const GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator);
 
 // The counters a new main window starts from, and its point count read-out.
-void ResetAtCreation(GeometryState& s, ReadoutSink& out);
+void resetAtCreation(GeometryState& s, ReadoutSink& out);
 
 } // namespace zl

@@ -23,14 +23,14 @@ enum class Readout {
 class ReadoutSink {
 public:
     virtual ~ReadoutSink() = default;
-    virtual void Show(Readout readout, std::string_view text) = 0;
+    virtual void show(Readout readout, std::string_view text) = 0;
 };
 
 // Shows a whole number in plain digits, without touching the heap.
 inline void showInteger(ReadoutSink& out, Readout readout, long long value)
 {
     char buffer[24];
-    out.Show(readout, formatInteger(value, buffer));
+    out.show(readout, formatInteger(value, buffer));
 }
 
 } // namespace zl

@@ -38,7 +38,7 @@ struct AboutOY {
 template <typename Axis>
 void sweep(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
 {
-    out.Show(Readout::Edit3, "");
+    out.show(Readout::Edit3, "");
     s.StepCount = 0;
     s.BodyReady = true;
     s.TurnAngle = 0.0;
@@ -93,16 +93,16 @@ void RevolveOY(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
     sweep<AboutOY>(s, surface, out);
 }
 
-void DensityUp(GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator)
+void densityUp(GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator)
 {
     s.StepAngle += kDensityStep;
-    ShowStepAngle(s, out, decimalSeparator);
+    showStepAngle(s, out, decimalSeparator);
 }
 
-void DensityDown(GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator)
+void densityDown(GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator)
 {
     if (s.StepAngle > 0) s.StepAngle -= kDensityStep;
-    ShowStepAngle(s, out, decimalSeparator);
+    showStepAngle(s, out, decimalSeparator);
 }
 
 } // namespace zl

@@ -21,8 +21,8 @@ void RevolveOY(GeometryState& s, DrawingSurface& surface, ReadoutSink& out); // 
 inline constexpr double kDensityStep = 0.01;
 
 // "+": a sparser body. The step is plain floating-point arithmetic, never rounded.
-void DensityUp(GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator);
+void densityUp(GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator);
 // "-": a denser body, while StepAngle is still above zero.
-void DensityDown(GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator);
+void densityDown(GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator);
 
 } // namespace zl

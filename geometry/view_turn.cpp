@@ -258,7 +258,7 @@ void TurnX(GeometryState& s, DrawingSurface& surface) { turn<AboutX>(s, surface)
 void TurnY(GeometryState& s, DrawingSurface& surface) { turn<AboutY>(s, surface); }
 void TurnZ(GeometryState& s, DrawingSurface& surface) { turn<AboutZ>(s, surface); }
 
-void ScrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta,
+void scrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta,
                 int position)
 {
     if (position > s.LastScrollPos) {
@@ -269,7 +269,7 @@ void ScrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double
     s.LastScrollPos = position;
 }
 
-void MouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X,
+void mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X,
                           int Y)
 {
     showInteger(out, Readout::Label10, X - surface.width() / 2);

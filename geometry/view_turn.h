@@ -24,12 +24,12 @@ inline constexpr double kScrollStepZ = 0.01;  // ScrollBar3
 
 // A scroll bar reported `position`: one step of two turns forward when it grew, backward
 // when it shrank, none when equal. The last position is shared by all three bars.
-void ScrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta,
+void scrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta,
                 int position);
 
 // The cursor moved over the surface to pixel (X, Y): shows its coordinates and, once a
 // body is ready, turns it by the direction of the movement.
-void MouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X,
+void mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X,
                           int Y);
 
 } // namespace zl

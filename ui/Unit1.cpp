@@ -85,7 +85,7 @@ void TForm1::hideEvent(QHideEvent* event)
 
 void TForm1::FormHide()
 {
-    if (Form2 != nullptr) Form2->ShowModal();
+    if (Form2 != nullptr) Form2->showModal();
     close();
 }
 

@@ -114,18 +114,18 @@ void TForm2::FormCreate()
 {
     auto& s = *m_geometry;
     s.StepAngle = zl::kStartStepAngle;
-    zl::ShowStepAngle(s, *m_readouts, decimalSeparator());
+    zl::showStepAngle(s, *m_readouts, decimalSeparator());
     m_ui->xpButton15->hide();
     m_ui->xpButton16->hide();
     m_ui->xpButton17->hide();
-    m_readouts->Show(zl::Readout::Label9, "0");
+    m_readouts->show(zl::Readout::Label9, "0");
     zl::ResetSurface(s, *m_surface);
     refreshSurface();
     LoadLanguage("Ukr");
-    zl::ResetAtCreation(s, *m_readouts);
+    zl::resetAtCreation(s, *m_readouts);
 }
 
-void TForm2::ShowModal()
+void TForm2::showModal()
 {
     showMaximizedOnWorkArea();
     QEventLoop loop;
@@ -167,11 +167,11 @@ void TForm2::Image1MouseDown(int x, int y)
 
 void TForm2::Image1MouseMove(int x, int y)
 {
-    zl::MouseMoveOverSurface(*m_geometry, *m_surface, *m_readouts, x, y);
+    zl::mouseMoveOverSurface(*m_geometry, *m_surface, *m_readouts, x, y);
     refreshSurface();
 }
 
-void TForm2::ColorGrid1Change() { zl::ChooseGridColour(*m_geometry, m_ui->ColorGrid1->foregroundIndex()); }
+void TForm2::ColorGrid1Change() { zl::chooseGridColour(*m_geometry, m_ui->ColorGrid1->foregroundIndex()); }
 
 void TForm2::xpButton3Click()
 {
@@ -202,12 +202,12 @@ void TForm2::xpButton11Click()
     const QColor chosen = QColorDialog::getColor(Qt::white, this);
     std::optional<zl::Colour> colour;
     if (chosen.isValid()) colour = zl::colourFromRgb(chosen.red(), chosen.green(), chosen.blue());
-    zl::ChooseDialogColour(*m_geometry, colour);
+    zl::chooseDialogColour(*m_geometry, colour);
 }
 
-void TForm2::xpButton13Click() { zl::DensityUp(*m_geometry, *m_readouts, decimalSeparator()); }
+void TForm2::xpButton13Click() { zl::densityUp(*m_geometry, *m_readouts, decimalSeparator()); }
 
-void TForm2::xpButton14Click() { zl::DensityDown(*m_geometry, *m_readouts, decimalSeparator()); }
+void TForm2::xpButton14Click() { zl::densityDown(*m_geometry, *m_readouts, decimalSeparator()); }
 
 void TForm2::xpButton15Click()
 {
@@ -229,19 +229,19 @@ void TForm2::xpButton17Click()
 
 void TForm2::ScrollBar1Scroll(int position)
 {
-    zl::ScrollStep(*m_geometry, *m_surface, zl::TurnAxis::Y, zl::kScrollStepXY, position);
+    zl::scrollStep(*m_geometry, *m_surface, zl::TurnAxis::Y, zl::kScrollStepXY, position);
     refreshSurface();
 }
 
 void TForm2::ScrollBar2Scroll(int position)
 {
-    zl::ScrollStep(*m_geometry, *m_surface, zl::TurnAxis::X, zl::kScrollStepXY, position);
+    zl::scrollStep(*m_geometry, *m_surface, zl::TurnAxis::X, zl::kScrollStepXY, position);
     refreshSurface();
 }
 
 void TForm2::ScrollBar3Scroll(int position)
 {
-    zl::ScrollStep(*m_geometry, *m_surface, zl::TurnAxis::Z, zl::kScrollStepZ, position);
+    zl::scrollStep(*m_geometry, *m_surface, zl::TurnAxis::Z, zl::kScrollStepZ, position);
     refreshSurface();
 }
 

@@ -32,7 +32,7 @@ public:
     ~TForm2() override;
 
     // Shows the window maximised and returns when it is closed in any way.
-    void ShowModal();
+    void showModal();
     // Shows the window maximised over the work area of its screen, without waiting.
     void showMaximizedOnWorkArea();
 

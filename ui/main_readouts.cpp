@@ -2,7 +2,7 @@
 
 #include "ui_Unit2.h"
 
-void MainReadouts::Show(zl::Readout readout, std::string_view text)
+void MainReadouts::show(zl::Readout readout, std::string_view text)
 {
     const QString s = QString::fromUtf8(text);
     QLabel* label = nullptr;

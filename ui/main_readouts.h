@@ -11,7 +11,7 @@ class TForm2;
 class MainReadouts : public zl::ReadoutSink {
 public:
     explicit MainReadouts(Ui::TForm2& ui) : m_ui(ui) {}
-    void Show(zl::Readout readout, std::string_view text) override;
+    void show(zl::Readout readout, std::string_view text) override;
 
 private:
     Ui::TForm2& m_ui;

@@ -19,7 +19,7 @@ struct Fixture {
     {
         s.StepAngle = zl::kStartStepAngle;
         zl::ResetSurface(s, surface);
-        zl::ResetAtCreation(s, out);
+        zl::resetAtCreation(s, out);
         surface.ops.clear();
     }
     void click(int x, int y) { zl::AddProfilePoint(s, surface, out, x, y); }

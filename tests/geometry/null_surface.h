@@ -21,5 +21,5 @@ public:
 
 class NullSink : public zl::ReadoutSink {
 public:
-    void Show(zl::Readout, std::string_view) override {}
+    void show(zl::Readout, std::string_view) override {}
 };

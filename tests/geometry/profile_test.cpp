@@ -103,7 +103,7 @@ TEST(AddProfilePoint, FirstClickDrawsOnlyItsCircleAndSecondTheSegment)
     EXPECT_EQ(f.surface.ops, (std::vector<std::string>{
         "Pen(FFFFFF)", "Ellipse(98,98,102,102)", "MoveTo(100,100)", "LineTo(100,100)"}));
     f.surface.ops.clear();
-    zl::ChooseGridColour(f.s, 9);
+    zl::chooseGridColour(f.s, 9);
     f.click(120, 110);
     // The segment takes the new point's colour and starts where the pen stopped.
     EXPECT_EQ(f.surface.ops, (std::vector<std::string>{
@@ -154,17 +154,17 @@ TEST(ColourChoice, GridCellsAndDialog)
                               {14, 0xFFFF00}, {15, 0xF0FBFF}};
     for (const auto& c : cases) {
         Fixture f;
-        zl::ChooseGridColour(f.s, c.cell);
+        zl::chooseGridColour(f.s, c.cell);
         EXPECT_EQ(f.s.DrawColour, c.colour) << c.cell;
     }
     Fixture f;
-    zl::ChooseGridColour(f.s, 10);
-    zl::ChooseGridColour(f.s, 16);
-    zl::ChooseGridColour(f.s, -1);
+    zl::chooseGridColour(f.s, 10);
+    zl::chooseGridColour(f.s, 16);
+    zl::chooseGridColour(f.s, -1);
     EXPECT_EQ(f.s.DrawColour, zl::kLime);
-    zl::ChooseDialogColour(f.s, std::nullopt);
+    zl::chooseDialogColour(f.s, std::nullopt);
     EXPECT_EQ(f.s.DrawColour, zl::kLime);
-    zl::ChooseDialogColour(f.s, zl::Colour{0x123456});
+    zl::chooseDialogColour(f.s, zl::Colour{0x123456});
     EXPECT_EQ(f.s.DrawColour, 0x123456u);
 }
 
@@ -175,7 +175,7 @@ TEST(Clear, ResetsTheSurfaceAndCountsButKeepsProfileAndBody)
     zl::RevolveOX(f.s, f.surface, f.out);
     const double cell = f.s.BodyX.at(10, 3);
     f.s.LastScrollPos = 40;
-    zl::ChooseGridColour(f.s, 9);
+    zl::chooseGridColour(f.s, 9);
     zl::Clear(f.s, f.surface, f.out);
 
     EXPECT_EQ(f.s.PointCount, 0);

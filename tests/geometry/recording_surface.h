@@ -78,7 +78,7 @@ private:
 
 class RecordingSink : public zl::ReadoutSink {
 public:
-    void Show(zl::Readout readout, std::string_view text) override { shown[readout] = std::string(text); }
+    void show(zl::Readout readout, std::string_view text) override { shown[readout] = std::string(text); }
     [[nodiscard]] std::string operator[](zl::Readout r) const
     {
         const auto it = shown.find(r);

@@ -93,7 +93,7 @@ TEST(Sweep, DrawsEachRowAsAPolylineInThePointColours)
 {
     Fixture f;
     f.click(500, 300);
-    zl::ChooseGridColour(f.s, 9);
+    zl::chooseGridColour(f.s, 9);
     f.click(550, 200);
     f.surface.ops.clear();
     f.s.StepAngle = 4.0; // two rows: 4 and 8 rad
@@ -148,21 +148,21 @@ INSTANTIATE_TEST_SUITE_P(Steps, SweepGuard, testing::Values(
 TEST(Density, DriftsInPlainFloatingPoint)
 {
     Fixture f;
-    for (int i = 0; i < 5; ++i) zl::DensityUp(f.s, f.out, ".");
+    for (int i = 0; i < 5; ++i) zl::densityUp(f.s, f.out, ".");
     EXPECT_EQ(f.s.StepAngle, 0.15000000000000002);
     EXPECT_EQ(f[Readout::Edit2], "0.15");
 
     f.s.StepAngle = 0.1;
-    for (int i = 0; i < 10; ++i) zl::DensityDown(f.s, f.out, ",");
+    for (int i = 0; i < 10; ++i) zl::densityDown(f.s, f.out, ",");
     EXPECT_GT(f.s.StepAngle, 0.0);
     EXPECT_LT(f.s.StepAngle, 1e-16);
     EXPECT_EQ(f[Readout::Edit2], "1,04083408558608E-17");
 
-    zl::DensityDown(f.s, f.out, ",");
+    zl::densityDown(f.s, f.out, ",");
     const double negative = f.s.StepAngle;
     EXPECT_NEAR(negative, -0.01, 1e-15);
     f.out.shown.clear();
-    zl::DensityDown(f.s, f.out, ",");
+    zl::densityDown(f.s, f.out, ",");
     EXPECT_EQ(f.s.StepAngle, negative);
     EXPECT_EQ(f[Readout::Edit2], "-0,00999999999999999");
 }

@@ -64,9 +64,9 @@ TEST_P(TurnStepIdentity, ForwardThenBackwardRestoresTheBody)
     BodyFixture f;
     f.s.TurnAngle = c.startAngle;
     const Snapshot before = snapshot(f.s);
-    zl::ScrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 1);
+    zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 1);
     EXPECT_GT(maxDifference(before, snapshot(f.s)), 1.0);
-    zl::ScrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 0);
+    zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 0);
     EXPECT_LT(maxDifference(before, snapshot(f.s)), 1e-9);
     EXPECT_DOUBLE_EQ(f.s.TurnAngle, c.startAngle);
 }
@@ -83,7 +83,7 @@ TEST(TurnStep, AboutXIsAPlainRotationByTheStep)
     BodyFixture f;
     f.s.TurnAngle = 1.7;
     const double Y = f.s.BodyY.at(5, 3), Z = f.s.BodyZ.at(5, 3), X = f.s.BodyX.at(5, 3);
-    zl::ScrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 1);
+    zl::scrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 1);
     const double d = zl::kScrollStepXY;
     EXPECT_NEAR(f.s.BodyY.at(5, 3), std::cos(d) * Y + std::sin(d) * Z, 1e-9);
     EXPECT_NEAR(f.s.BodyZ.at(5, 3), -std::sin(d) * Y + std::cos(d) * Z, 1e-9);
@@ -96,7 +96,7 @@ TEST(TurnStep, AboutZGrowsWithTheAngle)
     const double radius = std::hypot(f.s.BodyX.at(1, 5), f.s.BodyY.at(1, 5));
     double angle = std::atan2(f.s.BodyY.at(1, 5), f.s.BodyX.at(1, 5));
     for (int i = 0, pos = 1; i < 3; ++i, ++pos) {
-        zl::ScrollStep(f.s, f.surface, TurnAxis::Z, zl::kScrollStepZ, pos);
+        zl::scrollStep(f.s, f.surface, TurnAxis::Z, zl::kScrollStepZ, pos);
         const double now = std::atan2(f.s.BodyY.at(1, 5), f.s.BodyX.at(1, 5));
         EXPECT_NEAR(now - angle, 0.01 + 0.04 * i, 1e-9) << "step " << i + 1;
         EXPECT_NEAR(std::hypot(f.s.BodyX.at(1, 5), f.s.BodyY.at(1, 5)), radius, 1e-9);
@@ -152,7 +152,7 @@ TEST(Turn, BlanksAndRedrawsTheWholeBody)
 {
     Fixture f;
     for (int i = 0; i < 5; ++i) {
-        zl::ChooseGridColour(f.s, 9 + i); // a colour per point
+        zl::chooseGridColour(f.s, 9 + i); // a colour per point
         f.click(460 + 20 * i, 100 + 60 * i);
     }
     zl::RevolveOZ(f.s, f.surface, f.out);
@@ -165,7 +165,7 @@ TEST(Turn, BlanksAndRedrawsTheWholeBody)
     // Every segment of the turned body is on the picture; a row of five points has four.
     EXPECT_EQ(drawnSegments(f.surface.ops), bodySegments(f.s));
     EXPECT_LE(f.surface.count("LineTo"), 63 * 4);
-    EXPECT_EQ(f.surface.pen, zl::GridColour(13));
+    EXPECT_EQ(f.surface.pen, zl::gridColour(13));
 }
 
 // A body of one colour is the union of its segments; a segment that lies on the same
@@ -176,7 +176,7 @@ TEST(Turn, OneColourBodyDrawsEverySegmentItHas)
     f.s.StepAngle = 0.002; // dense: most segments repeat from row to row
     zl::RevolveOZ(f.s, f.surface, f.out);
     f.surface.ops.clear();
-    zl::ScrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 1);
+    zl::scrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 1);
 
     EXPECT_EQ(drawnSegments(f.surface.ops), bodySegments(f.s));
     EXPECT_LT(f.surface.count("LineTo"), f.s.StepCount * 4 / 2); // and most were left out
@@ -190,7 +190,7 @@ TEST(Turn, WithoutABodyOnlyBlanks)
     f.clickFive();
     zl::Clear(f.s, f.surface, f.out);
     f.surface.ops.clear();
-    zl::ScrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 3);
+    zl::scrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 3);
     EXPECT_EQ(f.surface.count("Rectangle"), 1);
     EXPECT_EQ(f.surface.count("LineTo"), 0);
     EXPECT_FALSE(f.s.PenPlaced);
@@ -204,7 +204,7 @@ TEST(TurnStep, LeavesTheSurfaceAsTwoDrawnTurnsWould)
     for (TurnAxis axis : {TurnAxis::X, TurnAxis::Y, TurnAxis::Z}) {
         BodyFixture a;
         BodyFixture b;
-        zl::ScrollStep(a.s, a.surface, axis, 0.05, 1);
+        zl::scrollStep(a.s, a.surface, axis, 0.05, 1);
 
         auto turn = axis == TurnAxis::X ? &zl::TurnX : axis == TurnAxis::Y ? &zl::TurnY : &zl::TurnZ;
         turn(b.s, b.surface);
@@ -229,44 +229,44 @@ TEST(TurnStep, LeavesTheSurfaceAsTwoDrawnTurnsWould)
     }
 }
 
-TEST(ScrollStep, SharesOnePositionAcrossTheBars)
+TEST(ScrollSteps, SharesOnePositionAcrossTheBars)
 {
     BodyFixture f;
-    zl::ScrollStep(f.s, f.surface, TurnAxis::Y, 0.05, 50);
+    zl::scrollStep(f.s, f.surface, TurnAxis::Y, 0.05, 50);
     EXPECT_NEAR(f.s.TurnAngle, 0.1, 1e-15);
     EXPECT_EQ(f.s.LastScrollPos, 50);
     // ScrollBar2 from 0 to 1 is compared with 50: a backward step.
-    zl::ScrollStep(f.s, f.surface, TurnAxis::X, 0.05, 1);
+    zl::scrollStep(f.s, f.surface, TurnAxis::X, 0.05, 1);
     EXPECT_NEAR(f.s.TurnAngle, 0.0, 1e-15);
     // The same position again turns nothing, however the bar got there.
     const Snapshot before = snapshot(f.s);
     f.surface.ops.clear();
-    zl::ScrollStep(f.s, f.surface, TurnAxis::X, 0.05, 1);
+    zl::scrollStep(f.s, f.surface, TurnAxis::X, 0.05, 1);
     EXPECT_TRUE(f.surface.ops.empty());
     EXPECT_EQ(maxDifference(before, snapshot(f.s)), 0.0);
     // One step however far the position moved.
-    zl::ScrollStep(f.s, f.surface, TurnAxis::X, 0.05, 100);
+    zl::scrollStep(f.s, f.surface, TurnAxis::X, 0.05, 100);
     EXPECT_NEAR(f.s.TurnAngle, 0.1, 1e-15);
 }
 
-TEST(ScrollStep, IgnoresBodyReadyAndRunsBelowMinusFullTurn)
+TEST(ScrollSteps, IgnoresBodyReadyAndRunsBelowMinusFullTurn)
 {
     BodyFixture f;
     f.click(10, 10); // BodyReady false, the tables untouched
-    for (int pos = -1; pos > -70; --pos) zl::ScrollStep(f.s, f.surface, TurnAxis::Y, 0.05, pos);
+    for (int pos = -1; pos > -70; --pos) zl::scrollStep(f.s, f.surface, TurnAxis::Y, 0.05, pos);
     f.surface.ops.clear();
-    zl::ScrollStep(f.s, f.surface, TurnAxis::Y, 0.05, -70);
+    zl::scrollStep(f.s, f.surface, TurnAxis::Y, 0.05, -70);
     EXPECT_NEAR(f.s.TurnAngle, -7.0, 1e-9);
     // The extra column of the new point still holds 0.0: every row runs on to the centre.
     EXPECT_GT(f.surface.count("LineTo(450,300)"), 0);
     EXPECT_EQ(f.s.BodyPointCount, 6);
 }
 
-TEST(ScrollStep, TurnSetsTheAngleBackPastAFullTurn)
+TEST(ScrollSteps, TurnSetsTheAngleBackPastAFullTurn)
 {
     BodyFixture f;
     f.s.TurnAngle = 6.3;
-    zl::ScrollStep(f.s, f.surface, TurnAxis::Z, 0.01, 1);
+    zl::scrollStep(f.s, f.surface, TurnAxis::Z, 0.01, 1);
     // The first turn finds 6.3 > 2π and starts again from 0.
     EXPECT_NEAR(f.s.TurnAngle, 0.02, 1e-15);
 }
@@ -288,7 +288,7 @@ TEST_P(MouseRules, TurnByDirectionInsideStrictCorridors)
     f.s.LastMouseX = c.lx;
     f.s.LastMouseY = c.ly;
     const Snapshot before = snapshot(f.s);
-    zl::MouseMoveOverSurface(f.s, f.surface, f.out, c.x, c.y);
+    zl::mouseMoveOverSurface(f.s, f.surface, f.out, c.x, c.y);
     EXPECT_NEAR(f.s.TurnAngle, c.turnAngle, 1e-15);
     EXPECT_EQ(f.surface.count("Rectangle"), c.turns); // each step draws its second turn
     if (c.turns == 0) {
@@ -315,13 +315,13 @@ TEST(MouseMove, DiagonalTurnsAboutBothAxes)
 {
     BodyFixture a;
     a.s.LastMouseX = a.s.LastMouseY = 100;
-    zl::MouseMoveOverSurface(a.s, a.surface, a.out, 103, 103);
+    zl::mouseMoveOverSurface(a.s, a.surface, a.out, 103, 103);
 
     BodyFixture b; // the same two steps one after the other
     b.s.LastMouseX = b.s.LastMouseY = 100;
-    zl::MouseMoveOverSurface(b.s, b.surface, b.out, 100, 103);
+    zl::mouseMoveOverSurface(b.s, b.surface, b.out, 100, 103);
     b.s.LastMouseX = b.s.LastMouseY = 100;
-    zl::MouseMoveOverSurface(b.s, b.surface, b.out, 103, 100);
+    zl::mouseMoveOverSurface(b.s, b.surface, b.out, 103, 100);
     EXPECT_LT(maxDifference(snapshot(a.s), snapshot(b.s)), 1e-9);
 }
 
@@ -333,7 +333,7 @@ TEST(MouseMove, ShowsTheCursorAndWaitsForABody)
     f.s.LastMouseX = 7;
     f.s.LastMouseY = 9;
     for (const auto& c : cases) {
-        zl::MouseMoveOverSurface(f.s, f.surface, f.out, c.X, c.Y);
+        zl::mouseMoveOverSurface(f.s, f.surface, f.out, c.X, c.Y);
         EXPECT_EQ(f[Readout::Label10], c.x);
         EXPECT_EQ(f[Readout::Label11], c.y);
     }
@@ -355,7 +355,7 @@ TEST(MouseMove, SetsTheAngleBackOutsideAFullTurnEitherWay)
         BodyFixture f;
         f.s.TurnAngle = c.start;
         f.s.LastMouseX = f.s.LastMouseY = 100;
-        zl::MouseMoveOverSurface(f.s, f.surface, f.out, 100, 101); // down
+        zl::mouseMoveOverSurface(f.s, f.surface, f.out, 100, 101); // down
         EXPECT_NEAR(f.s.TurnAngle, c.after, 1e-12) << c.start;
     }
 }

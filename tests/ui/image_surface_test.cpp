@@ -165,7 +165,7 @@ TEST(ImageSurface, ProfilePointIsASmallRingInItsColour)
     zl::ImageSurface surface;
     NullSink out;
     zl::ResetSurface(*s, surface);
-    zl::ChooseGridColour(*s, 9);
+    zl::chooseGridColour(*s, 9);
     zl::AddProfilePoint(*s, surface, out, 105, 105);
     EXPECT_EQ(colourAt(surface, 104, 103), zl::kRed); // top of the ring
     EXPECT_EQ(colourAt(surface, 103, 104), zl::kRed); // left of the ring
@@ -186,12 +186,12 @@ TEST(ImageSurface, ScrollStepPictureEqualsTwoDrawnTurns)
         zl::ImageSurface& surface = st == a.get() ? sa : sb;
         zl::ResetSurface(*st, surface);
         for (int k = 0; k < 8; ++k) {
-            zl::ChooseGridColour(*st, 9 + k % 6);
+            zl::chooseGridColour(*st, 9 + k % 6);
             zl::AddProfilePoint(*st, surface, out, 480 + 25 * k, 80 + 50 * k);
         }
         zl::RevolveOZ(*st, surface, out);
     }
-    zl::ScrollStep(*a, sa, zl::TurnAxis::X, zl::kScrollStepXY, 1);
+    zl::scrollStep(*a, sa, zl::TurnAxis::X, zl::kScrollStepXY, 1);
     zl::TurnX(*b, sb);
     b->TurnAngle += zl::kScrollStepXY;
     zl::TurnX(*b, sb);

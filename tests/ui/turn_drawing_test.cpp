@@ -87,7 +87,7 @@ void plainMouseMove(GeometryState& s, ImageSurface& surface, int X, int Y)
 }
 
 struct NoReadouts : zl::ReadoutSink {
-    void Show(zl::Readout, std::string_view) override {}
+    void show(zl::Readout, std::string_view) override {}
 };
 
 // The program's state and picture beside the plain one, made from the same clicks.
@@ -161,7 +161,7 @@ TEST_P(TurnDrawing, EqualsThePlainDrawingAfterEveryStep)
         x = std::clamp(x + uniform(-spread, spread), 0, 899);
         y = std::clamp(y + uniform(-spread, spread), 0, 600);
         p.both([&](GeometryState& s, ImageSurface& surface) {
-            zl::ChooseGridColour(s, cell);
+            zl::chooseGridColour(s, cell);
             zl::AddProfilePoint(s, surface, p.out, x, y);
         });
     }
@@ -193,13 +193,13 @@ TEST_P(TurnDrawing, EqualsThePlainDrawingAfterEveryStep)
             const auto bar = static_cast<TurnAxis>(uniform(0, 2));
             const double delta = bar == TurnAxis::Z ? zl::kScrollStepZ : zl::kScrollStepXY;
             const int position = uniform(0, 100);
-            zl::ScrollStep(*p.program, p.programSurface, bar, delta, position);
+            zl::scrollStep(*p.program, p.programSurface, bar, delta, position);
             plainScroll(*p.plain, p.plainSurface, bar, delta, position);
         } else {
             // Small movements near the last pixel, so that most of them turn.
             const int mx = std::clamp(p.program->LastMouseX + uniform(-6, 6), 0, 899);
             const int my = std::clamp(p.program->LastMouseY + uniform(-6, 6), 0, 600);
-            zl::MouseMoveOverSurface(*p.program, p.programSurface, p.out, mx, my);
+            zl::mouseMoveOverSurface(*p.program, p.programSurface, p.out, mx, my);
             plainMouseMove(*p.plain, p.plainSurface, mx, my);
         }
         ASSERT_TRUE(same(p));

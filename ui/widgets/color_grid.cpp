@@ -16,7 +16,7 @@ constexpr int kCells = kColumns * kRows;
 QColor shownColour(int cell)
 {
     if (cell == kCells - 1) return Qt::white;
-    return zl::toQColor(zl::GridColour(cell));
+    return zl::toQColor(zl::gridColour(cell));
 }
 
 } // namespace
