@@ -21,8 +21,9 @@
 namespace {
 
 struct Windows {
-    TForm4 test;
+    Windows() { test.setResultsWindow(results); }
     TForm5 results;
+    TForm4 test;
 };
 
 zlfuzz::ScratchDir* scratch = nullptr;

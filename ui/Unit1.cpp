@@ -21,7 +21,6 @@ constexpr int kFull = 100;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>())
 {
-    Form1 = this;
     m_ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
@@ -47,10 +46,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     zl::centreOnScreen(this);
 }
 
-TForm1::~TForm1()
-{
-    if (Form1 == this) Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::xpButton1Click()
 {
@@ -85,7 +81,7 @@ void TForm1::hideEvent(QHideEvent* event)
 
 void TForm1::FormHide()
 {
-    if (Form2 != nullptr) Form2->showModal();
+    if (m_mainWindow != nullptr) m_mainWindow->showModal();
     close();
 }
 

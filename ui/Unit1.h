@@ -5,6 +5,7 @@
 #include <memory>
 
 class QTimer;
+class TForm2;
 
 namespace Ui {
 class TForm1;
@@ -18,6 +19,10 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The window that the splash hands over to when its gauge is full; without one the
+    // splash closes at once.
+    void setMainWindow(TForm2* main) { m_mainWindow = main; }
 
     // Grows by 5 with every tick after "Ok"; the gauge shows it clamped to 100.
     [[nodiscard]] int splashProgress() const { return SplashProgress; }
@@ -41,4 +46,5 @@ private:
     QTimer* Timer1;
     int SplashProgress = 0;
     bool m_handedOver = false;
+    TForm2* m_mainWindow = nullptr;
 };

@@ -33,7 +33,6 @@ TForm2::TForm2(QWidget* parent)
       m_geometry(std::make_unique<zl::GeometryState>()),
       m_surface(std::make_unique<zl::ImageSurface>())
 {
-    Form2 = this;
     m_ui->setupUi(this);
     m_readouts = std::make_unique<MainReadouts>(*m_ui);
     m_captions = std::make_unique<MainCaptions>(*m_ui);
@@ -105,9 +104,13 @@ TForm2::TForm2(QWidget* parent)
     zl::reportErrors([this] { FormCreate(); });
 }
 
-TForm2::~TForm2()
+TForm2::~TForm2() = default;
+
+void TForm2::setWindows(TForm3* about, TForm4* test, TForm6* textbook)
 {
-    if (Form2 == this) Form2 = nullptr;
+    m_aboutWindow = about;
+    m_testWindow = test;
+    m_textbookWindow = textbook;
 }
 
 void TForm2::FormCreate()
@@ -295,29 +298,26 @@ void TForm2::xpCheckBox3Click() { checkBoxClicked(2); }
 void TForm2::showTestWindow(int testNumber)
 {
     TestNumber = testNumber;
-    if (Form4 != nullptr) zl::bringToFront(Form4);
+    if (m_testWindow != nullptr) zl::bringToFront(m_testWindow);
 }
 
 void TForm2::N16Click() { showTestWindow(1); }
 void TForm2::N21Click() { showTestWindow(2); }
 void TForm2::N31Click() { showTestWindow(3); }
 
-void TForm2::N19Click()
-{
-    zl::reportErrors([] { zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]); });
-}
+void TForm2::N19Click() { showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]); }
 
-void TForm2::N18Click()
-{
-    zl::reportErrors([] { zl::showTextbookPage(zl::kTextbookPages[zl::kConePage]); });
-}
+void TForm2::N18Click() { showTextbookPage(zl::kTextbookPages[zl::kConePage]); }
 
-void TForm2::N20Click()
+void TForm2::N20Click() { showTextbookPage(zl::kTextbookPages[zl::kSpherePage]); }
+
+void TForm2::showTextbookPage(const zl::TextbookPage& page)
 {
-    zl::reportErrors([] { zl::showTextbookPage(zl::kTextbookPages[zl::kSpherePage]); });
+    if (m_textbookWindow == nullptr) return;
+    zl::reportErrors([&] { zl::showTextbookPage(*m_textbookWindow, page); });
 }
 
 void TForm2::N9Click()
 {
-    if (Form3 != nullptr) zl::bringToFront(Form3);
+    if (m_aboutWindow != nullptr) zl::bringToFront(m_aboutWindow);
 }

@@ -21,6 +21,13 @@ class ImageSurface;
 
 class MainReadouts;
 class MainCaptions;
+class TForm3;
+class TForm4;
+class TForm6;
+
+namespace zl {
+struct TextbookPage;
+}
 
 // The pupil's working window: the drawing surface, the tools, the read-outs, the turning
 // scroll bars and the menu. Every handler routes one event to the geometry, the language
@@ -30,6 +37,9 @@ class TForm2 : public QMainWindow {
 public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
+
+    // The windows that the menu shows. A command whose window is not given does nothing.
+    void setWindows(TForm3* about, TForm4* test, TForm6* textbook);
 
     // Shows the window maximised and returns when it is closed in any way.
     void showModal();
@@ -83,6 +93,7 @@ private:
     void checkBoxClicked(int language);
     [[nodiscard]] std::array<QAbstractButton*, 3> checkBoxes() const;
     void showTestWindow(int testNumber);
+    void showTextbookPage(const zl::TextbookPage& page);
     void refreshSurface();
     [[nodiscard]] std::string decimalSeparator() const;
 
@@ -93,4 +104,7 @@ private:
     std::unique_ptr<MainCaptions> m_captions;
     zl::LanguageState m_language;
     QEventLoop* m_modalLoop = nullptr;
+    TForm3* m_aboutWindow = nullptr;
+    TForm4* m_testWindow = nullptr;
+    TForm6* m_textbookWindow = nullptr;
 };

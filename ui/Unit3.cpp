@@ -43,7 +43,6 @@ void keepBoxForText(QLabel* label)
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm3>())
 {
-    Form3 = this;
     m_ui->setupUi(this);
     // A thin title bar with a close box only; the form's fixed size keeps it unresizable.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -68,10 +67,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     zl::centreOnScreen(this);
 }
 
-TForm3::~TForm3()
-{
-    if (Form3 == this) Form3 = nullptr;
-}
+TForm3::~TForm3() = default;
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event)
 {

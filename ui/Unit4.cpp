@@ -39,7 +39,6 @@ TForm4::TForm4(QWidget* parent)
       m_random(std::make_unique<zl::ClockRandomSource>()),
       m_tables(std::make_unique<zl::TestTables>())
 {
-    Form4 = this;
     m_ui->setupUi(this);
     // The background goes through the program's own JPEG decoder, like every stored picture.
     m_ui->Image1->setPixmap(
@@ -59,10 +58,9 @@ TForm4::TForm4(QWidget* parent)
     connect(m_ui->xpButton6, &QAbstractButton::clicked, this, &TForm4::xpButton6Click);
 }
 
-TForm4::~TForm4()
-{
-    if (Form4 == this) Form4 = nullptr;
-}
+TForm4::~TForm4() = default;
+
+void TForm4::setResultsWindow(TForm5& results) { m_view->setResultsWindow(results); }
 
 void TForm4::setRandomSource(std::unique_ptr<zl::RandomSource> random)
 {

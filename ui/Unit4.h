@@ -11,6 +11,7 @@
 
 namespace Ui { class TForm4; }
 
+class TForm5;
 class TestViewAdapter;
 
 // The test window: a question, its five answers and the Next button. Every showing loads
@@ -21,6 +22,9 @@ class TForm4 : public QWidget {
 public:
     explicit TForm4(QWidget* parent = nullptr);
     ~TForm4() override;   // in the .cpp, where Ui::TForm4 is complete
+
+    // The window that shows the results at the end of a run; it must outlive this one.
+    void setResultsWindow(TForm5& results);
 
     // The program draws from the clock-seeded generator; tests put a seeded one here.
     void setRandomSource(std::unique_ptr<zl::RandomSource> random);

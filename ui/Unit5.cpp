@@ -37,7 +37,6 @@ void setFieldText(QLabel& field, const QString& text)
 TForm5::TForm5(QWidget* parent)
     : QWidget(parent, kResultsWindowFlags), m_ui(std::make_unique<Ui::TForm5>())
 {
-    Form5 = this;
     m_ui->setupUi(this);
     for (QLabel* label : {m_ui->Label1, m_ui->Label2, m_ui->Label3, m_ui->Label4, m_ui->Label5,
                           m_ui->Label6}) {
@@ -46,10 +45,7 @@ TForm5::TForm5(QWidget* parent)
     fitCaptionToPanel(*m_ui->Panel4);
 }
 
-TForm5::~TForm5()
-{
-    if (Form5 == this) Form5 = nullptr;
-}
+TForm5::~TForm5() = default;
 
 void TForm5::setTotalText(const QString& text) { setFieldText(*m_ui->Label4, text); }
 

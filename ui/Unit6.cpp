@@ -17,7 +17,6 @@ constexpr int kOuterWidth = 646;
 
 TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm6>())
 {
-    Form6 = this;
     m_ui->setupUi(this);
     // Where the picture does not reach, the window shows the scroll-bar colour. Qt has no
     // role of that name; the button colour is the one the classic scroll-bar track takes.
@@ -25,10 +24,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     m_ui->scrollArea->viewport()->setAutoFillBackground(true);
 }
 
-TForm6::~TForm6()
-{
-    if (Form6 == this) Form6 = nullptr;
-}
+TForm6::~TForm6() = default;
 
 void TForm6::setPicture(const QImage& picture)
 {

@@ -53,20 +53,41 @@ void waitUntilOnScreen(QWidget& window)
 
 Windows::Windows() = default;
 
-// Members are destroyed in the reverse of their order: Form5 first, the splash last.
-Windows::~Windows() = default;
+// Members are destroyed in the reverse of their order: Form5 first, the splash last. The
+// program-wide references go first of all.
+Windows::~Windows()
+{
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+    Form6 = nullptr;
+}
 
+// Every window gets the others it needs here, and only here; the program-wide references
+// name the same windows.
 std::unique_ptr<Windows> createWindows()
 {
     auto w = std::make_unique<Windows>();
     w->form1 = std::make_unique<TForm1>();
+    Form1 = w->form1.get();
     w->form1->show();
     waitUntilOnScreen(*w->form1);
     w->form2 = std::make_unique<TForm2>();
+    Form2 = w->form2.get();
     w->form6 = std::make_unique<TForm6>();
+    Form6 = w->form6.get();
     w->form3 = std::make_unique<TForm3>();
+    Form3 = w->form3.get();
     w->form4 = std::make_unique<TForm4>();
+    Form4 = w->form4.get();
     w->form5 = std::make_unique<TForm5>();
+    Form5 = w->form5.get();
+
+    w->form1->setMainWindow(w->form2.get());
+    w->form2->setWindows(w->form3.get(), w->form4.get(), w->form6.get());
+    w->form4->setResultsWindow(*w->form5);
     return w;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/test_view_adapter.h"
 
 #include "ui/Unit5.h"
-#include "ui/forms.h"
 #include "ui/qt_colour.h"
 #include "ui/window_placement.h"
 #include "ui/widgets/xp_button.h"
@@ -18,6 +17,7 @@
 #include <QTextOption>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -159,31 +159,24 @@ void TestViewAdapter::setRemainingText(std::string_view text)
 
 void TestViewAdapter::setVerdictText(std::string_view text) { setLabelText(*m_form.Label3, text); }
 
-// The results window is made right after the test window at start-up; a run cannot end
-// before it exists, but a test window on its own has nowhere to show results.
-void TestViewAdapter::setTotalText(std::string_view text)
+// The window start-up gives the test window; a run's results never go nowhere unsaid.
+TForm5& TestViewAdapter::results() const
 {
-    if (Form5 != nullptr) Form5->setTotalText(QString::fromUtf8(text));
+    if (m_results == nullptr) throw std::logic_error("The test window has no results window");
+    return *m_results;
 }
 
-void TestViewAdapter::setRightText(std::string_view text)
-{
-    if (Form5 != nullptr) Form5->setRightText(QString::fromUtf8(text));
-}
+void TestViewAdapter::setTotalText(std::string_view text) { results().setTotalText(QString::fromUtf8(text)); }
 
-void TestViewAdapter::setWrongText(std::string_view text)
-{
-    if (Form5 != nullptr) Form5->setWrongText(QString::fromUtf8(text));
-}
+void TestViewAdapter::setRightText(std::string_view text) { results().setRightText(QString::fromUtf8(text)); }
 
-void TestViewAdapter::setGradeText(std::string_view text)
-{
-    if (Form5 != nullptr) Form5->setGradeText(QString::fromUtf8(text));
-}
+void TestViewAdapter::setWrongText(std::string_view text) { results().setWrongText(QString::fromUtf8(text)); }
+
+void TestViewAdapter::setGradeText(std::string_view text) { results().setGradeText(QString::fromUtf8(text)); }
 
 void TestViewAdapter::hideTestWindow() { m_testWindow.hide(); }
 
 void TestViewAdapter::showResultsWindow()
 {
-    if (Form5 != nullptr) zl::bringToFront(Form5);
+    zl::bringToFront(&results());
 }

@@ -14,6 +14,7 @@ class QObject;
 class QPlainTextEdit;
 class QString;
 class QWidget;
+class TForm5;
 class XpButton;
 
 // The fonts of the test windows' forms (Times New Roman, MS Sans Serif) may be missing, and
@@ -39,6 +40,8 @@ namespace Ui { class TForm4; }
 class TestViewAdapter : public zl::TestView {
 public:
     TestViewAdapter(Ui::TForm4& form, QWidget& testWindow);
+
+    void setResultsWindow(TForm5& results) { m_results = &results; }
 
     void setQuestionText(std::string_view text) override;
     void setTopicText(std::string_view text) override;
@@ -70,9 +73,11 @@ public:
 
 private:
     [[nodiscard]] XpButton& answer(int button) const;
+    [[nodiscard]] TForm5& results() const;
 
     Ui::TForm4& m_form;
     QWidget& m_testWindow;
+    TForm5* m_results = nullptr;
     std::array<XpButton*, zl::kAnswerCount> m_answers;
     // The fonts of the form, before any narrowing for a long text.
     QFont m_questionFont;

@@ -2,7 +2,6 @@
 
 #include "common/text_reader.h"
 #include "ui/Unit6.h"
-#include "ui/forms.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/message_box.h"
 #include "ui/window_placement.h"
@@ -12,21 +11,21 @@
 
 namespace zl {
 
-void showTextbookPage(const QString& fileName, const QString& missingMessage)
+void showTextbookPage(TForm6& window, const QString& fileName, const QString& missingMessage)
 {
     // Shown first, so that a missing file is announced over the open window.
-    bringToFront(Form6);
+    bringToFront(&window);
     if (!fileExists(QFile::encodeName(fileName).toStdString())) {
         showMessage(missingMessage);
         return;
     }
     const QImage picture = decodeJpegFile(fileName);
-    Form6->setPicture(picture);
+    window.setPicture(picture);
 }
 
-void showTextbookPage(const TextbookPage& page)
+void showTextbookPage(TForm6& window, const TextbookPage& page)
 {
-    showTextbookPage(QString::fromUtf8(page.fileName), QString::fromUtf8(page.missingMessage));
+    showTextbookPage(window, QString::fromUtf8(page.fileName), QString::fromUtf8(page.missingMessage));
 }
 
 } // namespace zl

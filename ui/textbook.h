@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+class TForm6;
+
 namespace zl {
 
 // One textbook page: the picture file, looked up by bare name in the working directory,
@@ -29,7 +31,7 @@ inline constexpr std::size_t kSpherePage = 2;
 // Shows the textbook window, then the picture. A missing file is announced in a message
 // box and leaves the window with the picture it held. A file that cannot be decoded throws
 // zl::Error before anything changes; the application's error box reports it.
-void showTextbookPage(const QString& fileName, const QString& missingMessage);
-void showTextbookPage(const TextbookPage& page);
+void showTextbookPage(TForm6& window, const QString& fileName, const QString& missingMessage);
+void showTextbookPage(TForm6& window, const TextbookPage& page);
 
 } // namespace zl

@@ -80,7 +80,6 @@ protected:
 TEST_F(MainWindow, OpensWithUkrainianTextsAndStartValues)
 {
     create();
-    EXPECT_EQ(Form2, form.get());
     EXPECT_EQ(form->windowTitle(), "Стереометрія: Зорелад");
     EXPECT_TRUE(boxes.seen.empty());
     EXPECT_TRUE(marks(false, false, false, true, false, false));

@@ -69,6 +69,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_form4 = new TForm4;
         m_form5 = new TForm5;
+        m_form4->setResultsWindow(*m_form5);
         m_form4->setRandomSource(std::make_unique<zl::SeededRandomSource>(20240611));
         m_form4->setTestDirectory(m_dir.path().toStdString());
         TestNumber = 1;

@@ -47,6 +47,14 @@ struct ShownBox {
 // because a box opened from a queued command comes up only once that command runs.
 class PageBoxCloser {
 public:
+    static bool textbookVisible()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TForm6*>(window) != nullptr && window->isVisible()) return true;
+        }
+        return false;
+    }
+
     PageBoxCloser()
     {
         m_timer.setInterval(5);
@@ -54,7 +62,7 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             shown.push_back({box->objectName(), box->windowTitle(), box->text(),
-                             Form6 && Form6->isVisible()});
+                             textbookVisible()});
             box->accept();
         });
         m_timer.start();
@@ -118,7 +126,7 @@ TEST_F(TextbookWindow, MissingFileIsAnnouncedOverTheShownWindow)
     for (const MissingPageCase& c : kMissingPages) {
         SCOPED_TRACE(c.message);
         PageBoxCloser closer;
-        zl::showTextbookPage(zl::kTextbookPages[c.page]);
+        zl::showTextbookPage(*m_form, zl::kTextbookPages[c.page]);
         ASSERT_EQ(closer.shown.size(), 1u);
         EXPECT_EQ(closer.shown[0].objectName, "MessageBox");
         EXPECT_EQ(closer.shown[0].title, "Зорелад");
@@ -139,7 +147,7 @@ TEST_F(TextbookWindow, EachPageShowsAtItsOwnSize)
     PageBoxCloser closer;
     for (const zl::TextbookPage& page : zl::kTextbookPages) {
         SCOPED_TRACE(page.fileName);
-        zl::showTextbookPage(page);
+        zl::showTextbookPage(*m_form, page);
         const QImage expected = zl::decodeJpegFile(QString::fromUtf8(page.fileName));
         EXPECT_EQ(image()->size(), expected.size());
         EXPECT_EQ(image()->pos(), QPoint(0, 0));
@@ -151,11 +159,11 @@ TEST_F(TextbookWindow, EachPageShowsAtItsOwnSize)
 TEST_F(TextbookWindow, MissingFileKeepsTheEarlierPicture)
 {
     putPage("cil.jpg", kSmallBaseline);
-    zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]);
+    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kCylinderPage]);
     const QImage before = shownPicture();
 
     PageBoxCloser closer;
-    zl::showTextbookPage(zl::kTextbookPages[zl::kConePage]);
+    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kConePage]);
     ASSERT_EQ(closer.shown.size(), 1u);
     EXPECT_EQ(closer.shown[0].text, "File \"conus.jpg\" not found");
     EXPECT_EQ(image()->size(), QSize(16, 8));
@@ -169,13 +177,13 @@ TEST_F(TextbookWindow, ScrollsDownButNeverAcross)
     QScrollArea* area = scrollArea();
     ASSERT_NE(area, nullptr);
 
-    zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]);
+    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kCylinderPage]);
     QApplication::processEvents();
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
 
-    zl::showTextbookPage(zl::kTextbookPages[zl::kConePage]);
+    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kConePage]);
     QApplication::processEvents();
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
@@ -185,17 +193,17 @@ TEST_F(TextbookWindow, NewPageOpensAtItsTopAndAMissingOneKeepsThePlace)
     putPage("cil.jpg", kTallPage);
     putPage("conus.jpg", kTallPage);
     QScrollBar* bar = scrollArea()->verticalScrollBar();
-    zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]);
+    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kCylinderPage]);
     QApplication::processEvents();
     bar->setValue(bar->maximum());
     ASSERT_GT(bar->value(), 0);
 
     PageBoxCloser closer;
-    zl::showTextbookPage(zl::kTextbookPages[zl::kSpherePage]); // missing: nothing moves
+    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kSpherePage]); // missing: nothing moves
     ASSERT_EQ(closer.shown.size(), 1u);
     EXPECT_EQ(bar->value(), bar->maximum());
 
-    zl::showTextbookPage(zl::kTextbookPages[zl::kConePage]);
+    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kConePage]);
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), 0);
 }
@@ -210,7 +218,7 @@ TEST_F(TextbookWindow, UncoveredAreaShowsTheScrollBarColour)
     m_form->setPalette(palette);
 
     putPage("conus.jpg", kSmallBaseline);
-    zl::showTextbookPage(zl::kTextbookPages[zl::kConePage]);
+    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kConePage]);
     QApplication::processEvents();
     const QImage shot = m_form->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() - 10, shot.height() - 10), scrollBarColour);
@@ -264,14 +272,14 @@ TEST_F(TextbookWindow, ResizeAtTheRightWidthRaisesNoFurtherResize)
 TEST_F(TextbookWindow, UndecodableFileReachesTheErrorBoxAndKeepsThePicture)
 {
     putPage("cil.jpg", kSmallBaseline);
-    zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]);
+    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kCylinderPage]);
     const QImage before = shownPicture();
     putBytes("cil.jpg", "not a jpeg");
 
     // As from the menu: the command runs inside an event and reports what escapes it.
     QAction command;
-    QObject::connect(&command, &QAction::triggered, [] {
-        zl::reportErrors([] { zl::showTextbookPage(zl::kTextbookPages[zl::kCylinderPage]); });
+    QObject::connect(&command, &QAction::triggered, [this] {
+        zl::reportErrors([this] { zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kCylinderPage]); });
     });
     PageBoxCloser closer;
     QMetaObject::invokeMethod(&command, &QAction::trigger, Qt::QueuedConnection);
