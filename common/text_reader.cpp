@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace zl {
 
@@ -18,6 +19,12 @@ constexpr int kEndOfText = 0x1A;
     throw Error(what + " \"" + path + "\": " + std::strerror(err));
 }
 
+FileOpener& fileOpener()
+{
+    static FileOpener opener;
+    return opener;
+}
+
 } // namespace
 
 TextLineReader::~TextLineReader() { close(); }
@@ -26,7 +33,8 @@ void TextLineReader::open(const std::string& path)
 {
     close();
     errno = 0;
-    m_file = std::fopen(path.c_str(), "rb");
+    const FileOpener& opener = fileOpener();
+    m_file = opener ? opener(path) : std::fopen(path.c_str(), "rb");
     if (m_file == nullptr) throwIoError("Cannot open file", path, errno != 0 ? errno : EIO);
     m_path = path;
 }
@@ -93,6 +101,8 @@ std::string readShownLine(TextLineReader& reader, std::size_t maxBytes)
     }
     return cp1251ToUtf8(line);
 }
+
+void setFileOpener(FileOpener opener) { fileOpener() = std::move(opener); }
 
 bool fileExists(const std::string& path)
 {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -56,6 +57,14 @@ inline constexpr std::size_t kMaxShownLineBytes = 4096;
 // of NUL bytes shows as blanks instead of stalling the text layout.
 [[nodiscard]] std::string readShownLine(TextLineReader& reader,
                                         std::size_t maxBytes = kMaxShownLineBytes);
+
+// How every reader opens a file: std::fopen(path, "rb") unless replaced; an empty opener
+// puts std::fopen back. A read error partway through a file is what a failing disk gives
+// and no file on a working one can be made to give, so a test puts in its place an opener
+// whose stream fails after some bytes. The opener returns nullptr with errno set when it
+// cannot open the file.
+using FileOpener = std::function<std::FILE*(const std::string& path)>;
+void setFileOpener(FileOpener opener);
 
 // True when a regular file of that name exists (directories do not count).
 [[nodiscard]] bool fileExists(const std::string& path);

@@ -1,15 +1,19 @@
 #include "common/error.h"
+#include "common/text_reader.h"
 #include "lang/language_file.h"
+#include "tests/failing_disk.h"
 #include "tests/process_id.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
-
 
 namespace {
 
@@ -38,6 +42,14 @@ std::string section(const std::string& header, const std::string& tag)
         s += "\r\n";
     }
     return s;
+}
+
+// The bytes of the first `lines` lines of `bytes`, line ends included.
+std::size_t bytesOfLines(const std::string& bytes, int lines)
+{
+    std::size_t end = 0;
+    for (int i = 0; i < lines; ++i) end = bytes.find('\n', end) + 1;
+    return end;
 }
 
 class LanguageFile : public testing::Test {
@@ -195,10 +207,65 @@ TEST_F(LanguageFile, MissingFileMessageUsesThePrefixOfTheLastSection)
 TEST_F(LanguageFile, UnreadableFileIsAnError)
 {
     // Opens, then fails on reading, even for root.
-    if (!fs::exists("/proc/self/mem")) GTEST_SKIP();
+    if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem here";
     fs::create_symlink("/proc/self/mem", file);
     EXPECT_THROW(load("Ukr"), zl::Error);
     EXPECT_TRUE(target.messages.empty());
 }
+
+struct ReadErrorCase {
+    const char* name;
+    int wholeLines;          // lines of the file read before the error
+    std::size_t moreBytes;   // and the bytes of the next line read before it
+    int rowsRead;            // rows of the "Ukr" section among those lines
+
+    friend void PrintTo(const ReadErrorCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FileThatFailsPartway : public LanguageFile,
+                             public testing::WithParamInterface<ReadErrorCase> {};
+
+// The rows read before the error stay applied, each with its own text; the row the error
+// cuts and every row after it keep what they showed. The error is never taken for the end
+// of the file: that would empty the remaining captions or claim the section is absent.
+TEST_P(FileThatFailsPartway, KeepsTheRowsReadBeforeAndIsAnError)
+{
+    if (!FailingDisk::kAvailable) GTEST_SKIP() << "no custom streams in this C library";
+    const auto& c = GetParam();
+    // The "Ukr" header is line 27, so row n of its section is line 27 + n.
+    const std::string bytes = section("Eng", "en") + section("Ukr", "uk");
+    write(bytes);
+    state.MissingFilePrefix = "old prefix ";
+
+    {
+        FailingDisk disk(bytesOfLines(bytes, c.wholeLines) + c.moreBytes);
+        try {
+            load("Ukr");
+            ADD_FAILURE() << "the read error was not reported";
+        } catch (const zl::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        }
+    }
+
+    std::vector<int> expectedOrder;
+    for (int row = 1; row <= c.rowsRead; ++row) {
+        if (row != zl::kMissingFilePrefixRow) expectedOrder.push_back(row);
+    }
+    EXPECT_EQ(target.order, expectedOrder);
+    for (const auto& [row, text] : target.rows) EXPECT_EQ(text, "uk " + std::to_string(row));
+    EXPECT_EQ(state.MissingFilePrefix,
+              c.rowsRead >= zl::kMissingFilePrefixRow ? "uk prefix " : "old prefix ");
+    EXPECT_TRUE(target.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileThatFailsPartway, testing::Values(
+    ReadErrorCase{"BeforeTheSection", 10, 0, 0},
+    ReadErrorCase{"InTheHeaderLine", 26, 2, 0},
+    ReadErrorCase{"RightAfterTheHeader", 27, 0, 0},
+    ReadErrorCase{"AfterTwoRows", 29, 0, 2},
+    ReadErrorCase{"InTheThirdRow", 29, 3, 2},
+    ReadErrorCase{"RightAfterThePrefixRow", 48, 0, 21},
+    ReadErrorCase{"InTheLastRow", 51, 2, 24}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -12,6 +12,7 @@
 
 namespace {
 
+
 using quiztest::fileBytes;
 using quiztest::generatedFile;
 using quiztest::generatedQuestion;
@@ -224,5 +225,52 @@ TEST(LoadingUnreadableFile, ThrowsTheProgramError)
     EXPECT_EQ(tables.QuestionCount, kOldCount);
     EXPECT_FALSE(tables.testFile.isOpen());
 }
+
+// The bytes of the first `lines` lines of `bytes`, line ends included.
+std::size_t bytesOfLines(const std::string& bytes, int lines)
+{
+    std::size_t end = 0;
+    for (int i = 0; i < lines; ++i) end = bytes.find('\n', end) + 1;
+    return end;
+}
+
+struct ReadErrorCase {
+    const char* name;
+    int wholeLines;          // lines of a generated three-question file read before the error
+    std::size_t moreBytes;   // and the bytes of the next line read before it
+
+    friend void PrintTo(const ReadErrorCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LoadingFileThatFailsPartway : public testing::TestWithParam<ReadErrorCase> {};
+
+// However much of the file was read, a read error is an error: neither a shorter test nor
+// a test without questions.
+TEST_P(LoadingFileThatFailsPartway, ThrowsTheProgramErrorAndLoadsNoTest)
+{
+    if (!FailingDisk::kAvailable) GTEST_SKIP() << "no custom streams in this C library";
+    const auto& c = GetParam();
+    const std::string bytes = generatedFile(3);
+    TempDir dir;
+    dir.write("1.murv", bytes);
+    zl::TestTables tables;
+    fillWithOldTexts(tables);
+
+    {
+        FailingDisk disk(bytesOfLines(bytes, c.wholeLines) + c.moreBytes);
+        EXPECT_THROW(zl::LoadTest(1, tables, dir.path()), zl::Error);
+    }
+    EXPECT_EQ(tables.QuestionCount, kOldCount);
+    EXPECT_FALSE(tables.testFile.isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadingFileThatFailsPartway, testing::Values(
+    ReadErrorCase{"InTheTopicLine", 0, 3},
+    ReadErrorCase{"RightAfterTheTopic", 1, 0},
+    ReadErrorCase{"InTheFirstQuestionLine", 1, 4},
+    ReadErrorCase{"AmongTheAnswersOfTheSecondQuestion", 10, 0},
+    ReadErrorCase{"InTheLastAnswerOfTheLastQuestion", 18, 2},
+    ReadErrorCase{"WhereTheFileWouldEnd", 19, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/failing_disk.h"
 #include "quiz/random_source.h"
 #include "quiz/test_file.h"
 #include "quiz/test_run.h"
@@ -8,14 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
 
 namespace quiztest {
 
