@@ -1,9 +1,6 @@
 #include "tools/jpeg_encode.h"
 
-#include <QFile>
-
 #include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
-#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -108,17 +105,6 @@ QByteArray encodeJpeg(const QImage& image, const JpegOptions& options)
     }
     return encodeJpegSamples(reinterpret_cast<const unsigned char*>(packed.constData()),
                              rgb.width(), rgb.height(), JpegSamples::Rgb, options);
-}
-
-void writeFileOrExit(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-        || !file.flush()) {
-        std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(path),
-                     qPrintable(file.errorString()));
-        std::exit(EXIT_FAILURE);
-    }
 }
 
 } // namespace zl

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QString>
 
 namespace zl {
 
@@ -30,8 +29,5 @@ enum class JpegSamples { Grey, Rgb, Cmyk };
 // reader takes them as inverted inks (255 = no ink), the way Photoshop writes them.
 [[nodiscard]] QByteArray encodeJpegSamples(const unsigned char* samples, int width, int height,
                                            JpegSamples kind, const JpegOptions& options);
-
-// Writes the bytes, replacing the file; a generator that cannot write ends with a message.
-void writeFileOrExit(const QString& path, const QByteArray& bytes);
 
 } // namespace zl

@@ -2,11 +2,9 @@
 // colour and the right half another, each half made of whole 8 x 8 blocks so the colours
 // come back within a few levels. Usage: make_jpeg_fixtures <output folder>
 #include "tools/jpeg_encode.h"
-
-#include <QDir>
+#include "tools/output_folder.h"
 
 #include <array>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -32,11 +30,7 @@ std::vector<unsigned char> halves(const std::array<unsigned char, N>& left,
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out = zl::outputFolderOrExit(argc, argv);
     const zl::JpegOptions baseline{.quality = 95, .progressive = false, .fullColour = true};
     const zl::JpegOptions progressive{.quality = 95, .progressive = true, .fullColour = true};
 

@@ -5,9 +5,9 @@
 // baseline, so the program meets both kinds in its own content.
 // Usage: make_textbook_pages <output folder>
 #include "tools/jpeg_encode.h"
+#include "tools/output_folder.h"
 #include "tools/textbook_figures.h"
 
-#include <QDir>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -759,16 +759,12 @@ Page spherePage()
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv); // text needs the font database
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
+    const QDir out = zl::outputFolderOrExit(argc, argv);
     const QString family = QFontInfo(serif(16)).family();
     if (!family.startsWith(QStringLiteral("DejaVu"))) {
         std::fprintf(stderr, "DejaVu Serif not found; the pages are drawn with %s\n",
                      qPrintable(family));
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
     for (const Page& page : {cylinderPage(), conePage(), spherePage()}) {
         const QImage image = drawPage(page);
         zl::writeFileOrExit(out.filePath(QString::fromLatin1(page.file)),

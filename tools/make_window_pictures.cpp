@@ -1,14 +1,13 @@
 // Draws the pictures stored with the windows: the splash title picture, the two background
 // gradients and the icon. Usage: make_window_pictures <output folder>
 #include "tools/jpeg_encode.h"
+#include "tools/output_folder.h"
 #include "tools/window_art.h"
 
 #include <QColor>
-#include <QDir>
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -33,11 +32,7 @@ QImage verticalGradient(int width, int height, QColor top, QColor bottom)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv); // text needs the font database
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out = zl::outputFolderOrExit(argc, argv);
     const zl::JpegOptions photo{.quality = 92, .progressive = false, .fullColour = false};
 
     zl::writeFileOrExit(out.filePath("splash.jpg"),
@@ -53,9 +48,6 @@ int main(int argc, char** argv)
                         zl::encodeJpeg(verticalGradient(634, 426, QColor(178, 214, 245),
                                                         QColor(104, 124, 150)),
                                        photo));
-    if (!zl::drawIcon().save(out.filePath("icon.png"), "PNG")) {
-        std::fprintf(stderr, "Cannot write %s\n", qPrintable(out.filePath("icon.png")));
-        return 1;
-    }
+    zl::savePngOrExit(zl::drawIcon(), out.filePath("icon.png"));
     return 0;
 }
