@@ -97,6 +97,7 @@ TEST(LineReading, UnreadableFileIsAnError)
     zl::TextLineReader reader;
     EXPECT_THROW(reader.open("/nonexistent/dir/file.txt"), zl::Error);
     // A file that opens but fails on reading, even for root.
+    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem to fail a read";
     reader.open("/proc/self/mem");
     EXPECT_THROW((void)reader.readLine(), zl::Error);
 }

@@ -400,7 +400,7 @@ TEST(MainWindowStart, MissingLanguageFileGivesTheQuotedNameAlone)
 
 TEST(MainWindowStart, UnreadableLanguageFileReachesTheErrorBox)
 {
-    if (!fs::exists("/proc/self/mem")) GTEST_SKIP();
+    if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem to fail a read";
     WorkingDirectory dir(false);
     fs::create_symlink("/proc/self/mem", "language.mod");
     BoxCloser boxes;

@@ -57,11 +57,13 @@ TEST_F(StartUp, MakesSixWindowsWithOnlyTheSplashShown)
 
 TEST_F(StartUp, WaitsForOkBeforeFilling)
 {
-    QTest::qWait(60);
-    EXPECT_EQ(gauge()->progress(), 0);
-    QTest::keyClick(ok(), Qt::Key_Space); // the button holds the focus from the start
     auto* timer = Form1->findChild<QTimer*>("Timer1");
     ASSERT_NE(timer, nullptr);
+    // Nothing fills the gauge until Ok: no tick is due, whatever is pending now.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(gauge()->progress(), 0);
+    QTest::keyClick(ok(), Qt::Key_Space); // the button holds the focus from the start
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 10);
     timer->stop(); // the rest is driven tick by tick
