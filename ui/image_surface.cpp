@@ -14,34 +14,29 @@ namespace zl {
 
 namespace {
 
-// The pixels of Bresenham's line from (x0, y0), dx and dy steps long, without its end.
-template <typename Plot>
-inline void stepLine(int x, int y, int dx, int dy, int sx, int sy, Plot plot)
+// Bresenham's walk along a line of `major` steps that rises `minor` steps, its end left out:
+// `at` goes one major step each time and a minor step besides when the error runs out. The
+// minor step is taken by a mask instead of a branch, which a line of a few pixels would
+// mostly mispredict. `at` is a place in the pixels or a pair of coordinates.
+template <typename Place, typename Plot>
+inline void walkLine(Place at, Place majorStep, Place minorStep, int major, int minor, Plot plot)
 {
-    if (dx >= dy) {
-        int err = dx / 2;
-        for (int i = 0; i < dx; ++i) {
-            plot(x, y);
-            x += sx;
-            err -= dy;
-            if (err < 0) {
-                y += sy;
-                err += dx;
-            }
-        }
-    } else {
-        int err = dy / 2;
-        for (int i = 0; i < dy; ++i) {
-            plot(x, y);
-            y += sy;
-            err -= dx;
-            if (err < 0) {
-                x += sx;
-                err += dy;
-            }
-        }
+    int err = major / 2;
+    for (int i = 0; i < major; ++i) {
+        plot(at);
+        err -= minor;
+        const int behind = err >> 31;   // all ones when err < 0
+        at = at + majorStep + (minorStep & behind);
+        err += major & behind;
     }
 }
+
+struct Coordinates {
+    int x;
+    int y;
+    friend Coordinates operator+(Coordinates a, Coordinates b) { return {a.x + b.x, a.y + b.y}; }
+    friend Coordinates operator&(Coordinates a, int mask) { return {a.x & mask, a.y & mask}; }
+};
 
 } // namespace
 
@@ -125,25 +120,19 @@ void ImageSurface::drawLine(int x0, int y0, int x1, int y1)
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     const QRgb pen = m_pen;
 
+    const bool alongX = dx >= dy;
+    const int major = alongX ? dx : dy, minor = alongX ? dy : dx;
     if (inside) {
-        // The same pixels as stepLine, walked by address: the minor step is taken by a mask
-        // instead of a branch, which a line of a few pixels would mostly mispredict.
-        QRgb* p = bits + y0 * stride + x0;
-        const qsizetype majorStep = dx >= dy ? sx : sy * stride;
-        const qsizetype minorStep = dx >= dy ? sy * stride : sx;
-        const int major = std::max(dx, dy), minor = std::min(dx, dy);
-        int err = major / 2;
-        for (int i = 0; i < major; ++i) {
-            *p = pen;
-            err -= minor;
-            const int behind = err >> 31;   // all ones when err < 0
-            p += majorStep + (minorStep & behind);
-            err += major & behind;
-        }
+        // Walked by address: no pixel can fall outside.
+        const qsizetype stepX = sx, stepY = sy * stride;
+        walkLine(y0 * stride + x0, alongX ? stepX : stepY, alongX ? stepY : stepX, major, minor,
+                 [=](qsizetype at) { bits[at] = pen; });
     } else {
-        stepLine(x0, y0, dx, dy, sx, sy, [=](int x, int y) {
-            if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) bits[y * stride + x] = pen;
-        });
+        const Coordinates stepX{sx, 0}, stepY{0, sy};
+        walkLine(Coordinates{x0, y0}, alongX ? stepX : stepY, alongX ? stepY : stepX, major, minor,
+                 [=](Coordinates at) {
+                     if (at.x >= 0 && at.x < kWidth && at.y >= 0 && at.y < kHeight) bits[at.y * stride + at.x] = pen;
+                 });
     }
 }
 
