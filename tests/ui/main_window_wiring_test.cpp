@@ -40,27 +40,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Picks a colour in every colour dialog that opens and accepts it. It polls, because the
-// dialog runs its own loop inside the click that opened it.
+// Picks a colour in every colour dialog that opens and accepts it.
 class ColourDialogCloser {
 public:
-    explicit ColourDialogCloser(const QColor& pick) : m_pick(pick)
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
-                ++opened;
-                dialog->setCurrentColor(m_pick);
-                dialog->accept();
-            }
-        });
-        m_timer.start();
-    }
+    explicit ColourDialogCloser(const QColor& pick) : m_pick(pick) {}
     int opened = 0;
 
 private:
     QColor m_pick;
-    QTimer m_timer;
+    ModalCloser<QColorDialog> m_closer{[this](QColorDialog& dialog) {
+        ++opened;
+        dialog.setCurrentColor(m_pick);
+        dialog.accept();
+    }};
 };
 
 // A colour far from the white a profile starts in and from every colour of the grid.
@@ -94,7 +86,6 @@ public:
         windows->form1->hide();
         windows->form2->show();
     }
-    ~Desk() { windows.reset(); }
 
     template <typename T>
     [[nodiscard]] T* find(const QWidget* window, const char* name) const

@@ -1,8 +1,8 @@
 #include "ui/Unit6.h"
-#include "ui/forms.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/message_box.h"
 #include "ui/textbook.h"
+#include "window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,10 +43,12 @@ struct ShownBox {
     bool textbookVisible;
 };
 
-// Accepts every modal message box that comes up while it lives and records it. It polls,
-// because a box opened from a queued command comes up only once that command runs.
+// Accepts every modal message box that comes up while it lives and records it.
 class PageBoxCloser {
 public:
+    std::vector<ShownBox> shown;
+
+private:
     static bool textbookVisible()
     {
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -55,22 +57,10 @@ public:
         return false;
     }
 
-    PageBoxCloser()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            shown.push_back({box->objectName(), box->windowTitle(), box->text(),
-                             textbookVisible()});
-            box->accept();
-        });
-        m_timer.start();
-    }
-    std::vector<ShownBox> shown;
-
-private:
-    QTimer m_timer;
+    ModalCloser<QMessageBox> m_closer{[this](QMessageBox& box) {
+        shown.push_back({box.objectName(), box.windowTitle(), box.text(), textbookVisible()});
+        box.accept();
+    }};
 };
 
 // Each test runs in an empty working directory of its own with a fresh textbook window.

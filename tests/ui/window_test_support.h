@@ -5,8 +5,30 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Deals with every modal window of type T as soon as it opens: `handle` is given it and
+// closes it. It polls, because a modal window runs its own loop inside the event that
+// opened it.
+template <typename T>
+class ModalCloser {
+public:
+    explicit ModalCloser(std::function<void(T&)> handle) : m_handle(std::move(handle))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) m_handle(*window);
+        });
+        m_timer.start();
+    }
+
+private:
+    std::function<void(T&)> m_handle;
+    QTimer m_timer;
+};
 
 // A message box the test closed, as the pupil would have seen it.
 struct SeenBox {
@@ -18,21 +40,13 @@ struct SeenBox {
 // Accepts every message or error box as soon as it opens and remembers what it showed.
 class BoxCloser {
 public:
-    BoxCloser()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seen.push_back({box->windowTitle(), box->text(), box->icon()});
-                box->accept();
-            }
-        });
-        m_timer.start();
-    }
     std::vector<SeenBox> seen;
 
 private:
-    QTimer m_timer;
+    ModalCloser<QMessageBox> m_closer{[this](QMessageBox& box) {
+        seen.push_back({box.windowTitle(), box.text(), box.icon()});
+        box.accept();
+    }};
 };
 
 // Runs each test in a fresh working directory of its own, holding the shipped language
