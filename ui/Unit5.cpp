@@ -2,11 +2,10 @@
 
 #include "ui/forms.h"
 #include "ui/window_placement.h"
-#include "ui/test_view_adapter.h"
+#include "ui/widgets/text_fitting.h"
 
 #include "ui_Unit5.h"
 
-#include <QFontMetrics>
 #include <QShowEvent>
 
 namespace {
@@ -15,16 +14,6 @@ namespace {
 constexpr Qt::WindowFlags kResultsWindowFlags = Qt::Tool | Qt::WindowTitleHint |
                                                 Qt::WindowCloseButtonHint |
                                                 Qt::CustomizeWindowHint;
-
-// "Ваша оцінка:" fills its panel in Times New Roman; a stand-in font may be wider.
-void fitCaptionToPanel(QLabel& panel)
-{
-    panel.ensurePolished();
-    const int room = panel.contentsRect().width();
-    panel.setFont(narrowedToFit(panel.font(), [&](const QFont& font) {
-        return QFontMetrics(font).horizontalAdvance(panel.text()) <= room;
-    }));
-}
 
 void setFieldText(QLabel& field, const QString& text)
 {
@@ -42,7 +31,8 @@ TForm5::TForm5(QWidget* parent)
                           m_ui->Label6}) {
         label->adjustSize();
     }
-    fitCaptionToPanel(*m_ui->Panel4);
+    // "Ваша оцінка:" fills its panel in Times New Roman; a stand-in face may be wider.
+    fitLabelText(*m_ui->Panel4, m_ui->Panel4->font());
 }
 
 TForm5::~TForm5() = default;

@@ -3,20 +3,15 @@
 #include "ui/Unit5.h"
 #include "ui/qt_colour.h"
 #include "ui/window_placement.h"
+#include "ui/widgets/text_fitting.h"
 #include "ui/widgets/xp_button.h"
 
 #include "ui_Unit4.h"
 
 #include <QColor>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QString>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTextLayout>
-#include <QTextOption>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -28,76 +23,13 @@ void setLabelText(QLabel& label, std::string_view text)
     label.adjustSize();
 }
 
-// The height of `text` wrapped into lines of `width` pixels, as the question field lays
-// it out.
-int wrappedHeight(const QString& text, const QFont& font, int width)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        height += line.height();
-    }
-    layout.endLayout();
-    return static_cast<int>(std::ceil(height));
-}
-
 } // namespace
-
-bool questionFits(const QPlainTextEdit& field, const QFont& font, const QString& question)
-{
-    const int margin = static_cast<int>(std::ceil(field.document()->documentMargin()));
-    const QRect room = field.contentsRect().adjusted(margin, margin, -margin, -margin);
-    return wrappedHeight(question, font, room.width() - field.cursorWidth()) <= room.height();
-}
-
-bool captionFits(const QAbstractButton& button, const QFont& font, const QString& caption)
-{
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    // The style keeps its button margin clear on both sides of a caption.
-    const QStyle& style = *button.style();
-    const int room = style.subElementRect(QStyle::SE_PushButtonContents, &option, &button).width() -
-                     2 * style.pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
-    return QFontMetrics(font).horizontalAdvance(caption) <= room;
-}
-
-QFont narrowedToFit(QFont font, const std::function<bool(const QFont&)>& fits)
-{
-    constexpr int kNarrowest = 60;   // percent of the letters' own width
-    font.setStretch(QFont::AnyStretch);
-    if (fits(font)) return font;
-    // A narrower font fits whatever a wider one fits, so the widest stretch that fits is
-    // found by halving the range: at most seven layouts of the text, however long it is.
-    int fitting = kNarrowest;   // used when even the narrowest does not fit
-    int low = kNarrowest + 1;
-    int high = 100;
-    while (low <= high) {
-        const int middle = (low + high) / 2;
-        font.setStretch(middle);
-        if (fits(font)) {
-            fitting = middle;
-            low = middle + 1;
-        } else {
-            high = middle - 1;
-        }
-    }
-    font.setStretch(fitting);
-    return font;
-}
 
 TestViewAdapter::TestViewAdapter(Ui::TForm4& form, QWidget& testWindow)
     : m_form(form),
       m_testWindow(testWindow),
       m_answers{form.xpButton1, form.xpButton2, form.xpButton3, form.xpButton4, form.xpButton5}
 {
-    // The form's fonts come from its style sheets, which apply when a widget is polished.
-    form.Memo1->ensurePolished();
-    form.xpButton1->ensurePolished();
     m_questionFont = form.Memo1->font();
     m_answerFont = form.xpButton1->font();
 }
@@ -114,11 +46,7 @@ int TestViewAdapter::answerNumber(const QObject* button) const
 
 void TestViewAdapter::setQuestionText(std::string_view text)
 {
-    QPlainTextEdit& memo = *m_form.Memo1;
-    const QString question = QString::fromUtf8(text);
-    memo.setFont(narrowedToFit(m_questionFont,
-                               [&](const QFont& font) { return questionFits(memo, font, question); }));
-    memo.setPlainText(question);
+    setFittedQuestion(*m_form.Memo1, m_questionFont, QString::fromUtf8(text));
 }
 
 void TestViewAdapter::setTopicText(std::string_view text)
@@ -133,11 +61,7 @@ std::string TestViewAdapter::answerCaption(int button) const
 
 void TestViewAdapter::setAnswerCaption(int button, std::string_view text)
 {
-    XpButton& target = answer(button);
-    const QString caption = QString::fromUtf8(text);
-    target.setFont(narrowedToFit(m_answerFont,
-                                 [&](const QFont& font) { return captionFits(target, font, caption); }));
-    target.setText(caption);
+    setFittedCaption(answer(button), m_answerFont, QString::fromUtf8(text));
 }
 
 void TestViewAdapter::setAnswerColour(int button, zl::Colour colour)

@@ -6,32 +6,13 @@
 #include <QFont>
 
 #include <array>
-#include <functional>
 #include <string>
 
-class QAbstractButton;
 class QObject;
-class QPlainTextEdit;
 class QString;
 class QWidget;
 class TForm5;
 class XpButton;
-
-// The fonts of the test windows' forms (Times New Roman, MS Sans Serif) may be missing, and
-// a font that stands in for them may be wider and cut a text short. Returns `font` with its
-// letters narrowed just enough for `fits`, keeping their height; a font that fits as it is
-// comes back unchanged, and letters are never narrowed below 60 percent of their width.
-// `fits` is asked at most eight times.
-[[nodiscard]] QFont narrowedToFit(QFont font, const std::function<bool(const QFont&)>& fits);
-
-// Whether a question fits the question field in `font`: wrapped at word boundaries (inside
-// a word only when it is wider than a line) into the field inside its frame and document
-// margin, less the width of the text cursor, and no taller than that room.
-[[nodiscard]] bool questionFits(const QPlainTextEdit& field, const QFont& font, const QString& question);
-
-// Whether a caption fits on one line of the button in `font`, clear of the style's button
-// margin on both sides.
-[[nodiscard]] bool captionFits(const QAbstractButton& button, const QFont& font, const QString& caption);
 
 namespace Ui { class TForm4; }
 

@@ -1,5 +1,5 @@
 #include "ui/Unit4.h"
-#include "ui/test_view_adapter.h"
+#include "ui/widgets/text_fitting.h"
 #include "ui/widgets/xp_button.h"
 
 #include "quiz/test_file.h"
@@ -24,11 +24,8 @@ public:
     TestWindowRoom()
         : m_memo(*m_window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
     {
-        // The form's fonts come from its style sheets, which apply when a widget is polished.
-        m_memo.ensurePolished();
         for (int p = 1; p <= zl::kAnswerCount; ++p) {
             XpButton* button = m_window.findChild<XpButton*>(QStringLiteral("xpButton%1").arg(p));
-            button->ensurePolished();
             m_buttons[p - 1] = button;
         }
     }
