@@ -1,5 +1,6 @@
 #include "common/number_format.h"
 #include "common/rounding.h"
+#include "tests/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <string>
 
 namespace {
+
+using zl::test::PrintTo;
 
 struct RoundCase { double value; int expected; };
 
@@ -32,7 +35,6 @@ struct FormatCase {
     double value;
     const char* separator;
     const char* expected;
-    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GeneralFormat : public testing::TestWithParam<FormatCase> {};
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Values, GeneralFormat, testing::Values(
     FormatCase{"TenMinusPressesLeaveARemainder", pressMinus(0.1, 10), ".",
                "1.04083408558608E-17"},
     FormatCase{"ElevenMinusPressesGoNegative", pressMinus(0.1, 11), ",", "-0,00999999999999999"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 TEST(IntegerFormat, PlainDigitsWithMinus)
 {
@@ -71,6 +73,7 @@ TEST(IntegerFormat, PlainDigitsWithMinus)
 } // namespace
 
 #include "common/error_text.h"
+#include "tests/case_table.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "common/error.h"
 #include "common/text_reader.h"
 #include "tests/process_id.h"
+#include "tests/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 
 namespace {
+
+using zl::test::PrintTo;
 
 std::filesystem::path writeTemp(const std::string& name, const std::string& bytes)
 {
@@ -23,7 +26,6 @@ struct ReaderCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> lines; // what successive reads return until the end
-    friend void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineReading : public testing::TestWithParam<ReaderCase> {};
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, LineReading, testing::Values(
     ReaderCase{"EndOfTextAtLineStart", "a\n\x1A" "b\n", {"a"}},
     ReaderCase{"BlanksBelongToTheText", " a \r\n", {" a "}},
     ReaderCase{"HighBytesUntouched", "\xD2\xE5\xF1\xF2\n", {"\xD2\xE5\xF1\xF2"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 TEST(LineReading, CutLineKeepsItsHeadAndSkipsItsTail)
 {

@@ -9,6 +9,7 @@
 #include "ui/startup.h"
 #include "window_system.h"
 #include "window_test_support.h"
+#include "tests/case_table.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -29,6 +30,8 @@
 // What a pupil meets on a real X server with a window manager: the titles the manager
 // shows, which window it puts in front, and whether the main window fits the screen.
 namespace {
+
+using zl::test::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -95,7 +98,6 @@ struct TitleCase {
     const char* name;
     QWidget* (*window)();
     const char* title;
-    friend void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const TitleCase kTitles[] = {
@@ -133,7 +135,6 @@ struct FrontCase {
     const char* name;
     void (*command)();
     QWidget* (*window)();
-    friend void PrintTo(const FrontCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ComesToTheFront : public Desktop, public testing::WithParamInterface<FrontCase> {};
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FrontCase{"About", [] { command("N9"); }, []() -> QWidget* { return Form3; }},
                     FrontCase{"Textbook", [] { command("N19"); }, []() -> QWidget* { return Form6; }},
                     FrontCase{"ResultsOfTestTwo", [] { takeTestTwo(); }, []() -> QWidget* { return Form5; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 // The main window maximised on the screen this test runs on.
 class MainWindowOnScreen : public Desktop {

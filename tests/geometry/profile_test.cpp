@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "tests/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 using zl::Readout;
 
 namespace {
+
+using zl::test::PrintTo;
 
 TEST(ResetSurface, DrawsGridAxesAndLabelsInOrder)
 {
@@ -50,7 +53,6 @@ struct ShapeNameCase {
     const char* name;
     int clicks;
     const char* expected;
-    friend void PrintTo(const ShapeNameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShapeName : public testing::TestWithParam<ShapeNameCase> {};
@@ -77,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ShapeName, testing::Values(
     ShapeNameCase{"SeventhIsAPolygon", 7, "Многокутник"},
     ShapeNameCase{"FortyFirstIsStillAPolygon", 41, "Многокутник"},
     ShapeNameCase{"FortySecondIsUnnamed", 42, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 struct CoordinateCase { int X, Y, x, y; };
 

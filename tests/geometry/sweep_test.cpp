@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "tests/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@ using zl::Readout;
 
 namespace {
 
+using zl::test::PrintTo;
+
 using SweepFn = void (*)(zl::GeometryState&, zl::DrawingSurface&, zl::ReadoutSink&);
 
 struct RowCase {
@@ -17,7 +20,6 @@ struct RowCase {
     double stepAngle;
     int rows;
     const char* label9;
-    friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SweepRows : public testing::TestWithParam<RowCase> {};
@@ -54,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, SweepRows, testing::Values(
     RowCase{"FinerStep", 2, 0.05, 126, "126"},
     RowCase{"FinestCommonStep", 2, 0.01, 629, "629"},
     RowCase{"LargestBodyFillsTheTable", 2, 0.00062832, 10000, "10000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 TEST(Sweep, RowsLieAtMultiplesOfTheStepWithExactDepthSigns)
 {
@@ -115,7 +117,6 @@ TEST(Sweep, DrawsEachRowAsAPolylineInThePointColours)
 struct GuardCase {
     const char* name;
     double stepAngle;
-    friend void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SweepGuard : public testing::TestWithParam<GuardCase> {};
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, SweepGuard, testing::Values(
     GuardCase{"TinyRemainder", afterPresses(0.1, 10)},
     GuardCase{"Negative", afterPresses(0.1, 11)},
     GuardCase{"JustBelowTheTable", 0.0006}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 TEST(Density, DriftsInPlainFloatingPoint)
 {

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "tests/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@ using zl::Readout;
 using zl::TurnAxis;
 
 namespace {
+
+using zl::test::PrintTo;
 
 struct Snapshot {
     std::vector<double> x, y, z;
@@ -53,7 +56,6 @@ struct IdentityCase {
     const char* name;
     TurnAxis axis;
     double startAngle;
-    friend void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TurnStepIdentity : public testing::TestWithParam<IdentityCase> {};
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, TurnStepIdentity, testing::Values(
     IdentityCase{"AboutXFromAnyAngle", TurnAxis::X, 2.3},
     IdentityCase{"AboutYFromZero", TurnAxis::Y, 0.0},
     IdentityCase{"AboutYFromNegative", TurnAxis::Y, -4.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 TEST(TurnStep, AboutXIsAPlainRotationByTheStep)
 {
@@ -276,7 +278,6 @@ struct MouseCase {
     int lx, ly, x, y;
     double turnAngle; // after the movement, from 0
     int turns;        // 0, 1 or 2 steps
-    friend void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MouseRules : public testing::TestWithParam<MouseCase> {};
@@ -309,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, MouseRules, testing::Values(
     MouseCase{"FirstMoveAfterSweepNearOrigin", 0, 0, 2, 100, 0.1, 1},
     MouseCase{"FirstMoveAfterSweepFarAway", 0, 0, 200, 100, 0.0, 0},
     MouseCase{"NoMovement", 100, 100, 100, 100, 0.0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 TEST(MouseMove, DiagonalTurnsAboutBothAxes)
 {

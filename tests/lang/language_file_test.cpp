@@ -3,6 +3,7 @@
 #include "lang/language_file.h"
 #include "tests/failing_disk.h"
 #include "tests/process_id.h"
+#include "tests/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+using zl::test::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -98,7 +101,6 @@ struct HeaderCase {
     std::string file;
     const char* code;
     const char* row1;
-    friend void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Headers : public LanguageFile, public testing::WithParamInterface<HeaderCase> {};
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Files, Headers, testing::Values(
                "Ukr\r\nuk 1\r\nEng\r\nuk 3\r\n" + section("Eng", "en"), "Eng", "uk 3"},
     HeaderCase{"AbsentSectionChangesNoCaption", section("Ukr", "uk"), "Eng", nullptr},
     HeaderCase{"EmptyFileChangesNoCaption", "", "Ukr", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 TEST_F(LanguageFile, AbsentSectionIsSaidAndKeepsThePrefix)
 {
@@ -219,7 +221,6 @@ struct ReadErrorCase {
     std::size_t moreBytes;   // and the bytes of the next line read before it
     int rowsRead;            // rows of the "Ukr" section among those lines
 
-    friend void PrintTo(const ReadErrorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FileThatFailsPartway : public LanguageFile,
@@ -266,6 +267,6 @@ INSTANTIATE_TEST_SUITE_P(Files, FileThatFailsPartway, testing::Values(
     ReadErrorCase{"InTheThirdRow", 29, 3, 2},
     ReadErrorCase{"RightAfterThePrefixRow", 48, 0, 21},
     ReadErrorCase{"InTheLastRow", 51, 2, 24}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 } // namespace

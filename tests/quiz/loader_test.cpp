@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "quiz/test_file.h"
+#include "tests/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using zl::test::PrintTo;
 
 
 using quiztest::fileBytes;
@@ -39,7 +42,6 @@ struct LoaderCase {
     std::string topic;
     std::vector<Question> questions;   // for Loaded: exactly the questions of the file
 
-    friend void PrintTo(const LoaderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::vector<Question> generatedQuestions(int n)
@@ -161,7 +163,7 @@ TEST_P(Loading, FillsTheTablesFromTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Loading, testing::ValuesIn(loaderCases()),
-                         [](const auto& info) { return info.param.name; });
+                         zl::test::CaseName());
 
 TEST(LoadingMissingFile, SetsNothing)
 {
@@ -239,7 +241,6 @@ struct ReadErrorCase {
     int wholeLines;          // lines of a generated three-question file read before the error
     std::size_t moreBytes;   // and the bytes of the next line read before it
 
-    friend void PrintTo(const ReadErrorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LoadingFileThatFailsPartway : public testing::TestWithParam<ReadErrorCase> {};
@@ -271,6 +272,6 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadingFileThatFailsPartway, testing::Values(
     ReadErrorCase{"AmongTheAnswersOfTheSecondQuestion", 10, 0},
     ReadErrorCase{"InTheLastAnswerOfTheLastQuestion", 18, 2},
     ReadErrorCase{"WhereTheFileWouldEnd", 19, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 } // namespace

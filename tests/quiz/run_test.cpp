@@ -1,6 +1,7 @@
 #include "quiz_test_support.h"
 
 #include "quiz/test_run.h"
+#include "tests/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+using zl::test::PrintTo;
 
 using quiztest::Focus;
 using quiztest::Program;
@@ -144,7 +147,6 @@ struct CheckCase {
     bool judgedRight;
     std::vector<std::string> greenTexts;  // captions that turn green besides the clicked one
 
-    friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Checking : public testing::TestWithParam<CheckCase> {};
@@ -192,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, Checking, testing::Values(
     CheckCase{"LetterCaseCounts", {"Конус", "конус", "Циліндр", "Куля", "Піраміда"}, "конус",
               false, {"Конус"}},
     CheckCase{"EmptyRightAnswerMatchesEmptyCaptions", {"", "B", "", "D", "E"}, "", true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 TEST(CheckingTwice, ASecondClickChangesNothingButGivesTheFocusBackToNext)
 {
@@ -263,7 +265,6 @@ struct GradeCase {
     int asked;
     const char* grade;
 
-    friend void PrintTo(const GradeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Grading : public testing::TestWithParam<GradeCase> {};
@@ -306,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, Grading, testing::Values(
     GradeCase{"OneWrongOf23Gives11", 22, 23, "11"},
     GradeCase{"OneQuestionRight", 1, 1, "12"},
     GradeCase{"OneQuestionWrong", 0, 1, "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 #include "window_test_support.h"
+#include "tests/case_table.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using zl::test::PrintTo;
 
 // The Windows faces the forms name, and the installed face each is set in here.
 struct FaceCase {
@@ -55,7 +58,6 @@ constexpr NeighbourCase kNeighbours[] = {
 struct LanguageCase {
     const char* name;
     const char* command;
-    friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CaptionFit : public testing::TestWithParam<LanguageCase> {};
@@ -95,6 +97,6 @@ INSTANTIATE_TEST_SUITE_P(ShippedLanguageFile, CaptionFit,
                          testing::Values(LanguageCase{"Ukrainian", "N7"},
                                          LanguageCase{"Russian", "N6"},
                                          LanguageCase{"English", "N8"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         zl::test::CaseName());
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/widgets/xp_button.h"
 
 #include "quiz/test_file.h"
+#include "tests/case_table.h"
 
 #include <QPlainTextEdit>
 #include <QString>
@@ -14,6 +15,8 @@
 #include <string>
 
 namespace {
+
+using zl::test::PrintTo;
 
 // The room the test window gives a question and an answer, in the form's own fonts. The
 // program narrows the letters of a text that does not fit; a shipped test must not need
@@ -56,7 +59,6 @@ private:
 struct ShippedFileCase {
     const char* name;
     int testNumber;
-    friend void PrintTo(const ShippedFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShippedTestFit : public testing::TestWithParam<ShippedFileCase> {};
@@ -90,6 +92,6 @@ INSTANTIATE_TEST_SUITE_P(ShippedContent, ShippedTestFit,
                          testing::Values(ShippedFileCase{"Cylinder", 1},
                                          ShippedFileCase{"Cone", 2},
                                          ShippedFileCase{"Sphere", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         zl::test::CaseName());
 
 } // namespace

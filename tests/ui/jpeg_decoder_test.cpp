@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "tools/jpeg_encode.h"
+#include "tests/case_table.h"
 
 #include <QColor>
 #include <QDir>
@@ -23,13 +24,7 @@
 
 namespace {
 
-// Every table row prints as its name in the test output rather than as its bytes.
-template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using zl::test::PrintTo;
 
 // The test files lie in fixtures/ beside this source. Each is 16 x 8 pixels: the left half
 // one solid colour, the right half another, both made of whole 8 x 8 blocks.
@@ -136,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Magenta ink on the left, half black on the right, stored inverted as Photoshop does.
         FixtureCase{"AdobeCmykBecomesRgb", "cmyk.jpg", 0xC0, QColor(255, 0, 255),
                     QColor(128, 128, 128)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 struct CutCase {
     const char* name;
@@ -166,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{"ProgressiveInsideTheScans", "progressive.jpg", 120, 0},
                     // All rows are there; only the end marker is missing.
                     CutCase{"WithoutTheEndMarker", "baseline.jpg", 2, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 TEST(JpegDecoder, CutInsideTheHeaderIsPrematureEnd)
 {
@@ -204,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Cannot decode picture \"x.jpg\": Empty input file"},
         NotJpegCase{"Unnamed", QByteArray("GIF89a"), "",
                     "Cannot decode picture: Not a JPEG file: starts with 0x47 0x49"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 struct SizeCase {
     const char* name;
@@ -247,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                              true},
                     SizeCase{"ExactlyAtTheSideLimit", "baseline.jpg", 16384, 8, false},
                     SizeCase{"Exactly64MillionPixels", "baseline.jpg", 16000, 4000, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 TEST(JpegDecoderFile, ReadsAFileByPath)
 {
@@ -383,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       QColor(150, 202, 253), QColor(86, 115, 144)},
                     StoredPictureCase{"TestGradient", ":/test_gradient.jpg", QSize(634, 426),
                                       QColor(178, 214, 245), QColor(104, 124, 150)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 TEST(StoredIcon, Is32SquareWithTransparentCorners)
 {
@@ -432,6 +427,6 @@ INSTANTIATE_TEST_SUITE_P(Content, TextbookPage,
                          testing::Values(TextbookPageCase{"Cylinder", "cil.jpg", 0xC0},
                                          TextbookPageCase{"Cone", "conus.jpg", 0xC0},
                                          TextbookPageCase{"SphereIsProgressive", "circle.jpg", 0xC2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         zl::test::CaseName());
 
 } // namespace

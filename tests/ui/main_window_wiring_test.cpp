@@ -9,6 +9,7 @@
 #include "ui/jpeg_decoder.h"
 #include "ui/startup.h"
 #include "window_test_support.h"
+#include "tests/case_table.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -37,6 +38,8 @@
 // The main window's commands as a pupil reaches them, in all six windows as the program
 // makes them: each menu item and button, and what it visibly does.
 namespace {
+
+using zl::test::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -256,7 +259,6 @@ struct WiringCase {
     const char* shown;        // the windows on the screen afterwards
     bool opensColourDialog;
     Step effect;              // what else the pupil sees
-    friend void PrintTo(const WiringCase& c, std::ostream* os) { *os << c.name << " (" << c.control << ")"; }
 };
 
 const WiringCase kWiring[] = {
@@ -299,7 +301,7 @@ TEST_P(MainWindowWiring, CommandHasItsVisibleEffect)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, MainWindowWiring, testing::ValuesIn(kWiring),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         zl::test::CaseName());
 
 // The language file's sections as they are shipped: a header line, then 25 rows, lines
 // ending in CR LF, Windows-1251. Read plainly here, apart from the program's reader.
@@ -344,7 +346,6 @@ struct SectionCase {
     const char* header;
     const char* command;
     const char* before;   // another language first, so that every caption has to change
-    friend void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LanguageSectionWiring : public testing::TestWithParam<SectionCase> {
@@ -380,6 +381,6 @@ INSTANTIATE_TEST_SUITE_P(ShippedLanguageFile, LanguageSectionWiring,
                          testing::Values(SectionCase{"Ukrainian", "Ukr", "N7", "N8"},
                                          SectionCase{"Russian", "Rus", "N6", "N8"},
                                          SectionCase{"English", "Eng", "N8", "N6"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         zl::test::CaseName());
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "common/cp1251.h"
 #include "quiz/random_source.h"
+#include "tests/case_table.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+using zl::test::PrintTo;
 
 // Texts and colours are compared as std::string, so that a failure prints them readably.
 const std::string kBlack = "#000000";
@@ -231,7 +234,6 @@ struct RunCase {
     const char* grade;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 class TestWindowRun : public TestWindow, public testing::WithParamInterface<RunCase> {};
 
@@ -287,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(TestWindowRuns, TestWindowRun, testing::Values(
     // 2 of 3: 22 / 3 = 7.33 rounds to 7.
     RunCase{"OneWrongGivesSeven", {true, false, true}, "2", "1", "7"},
     RunCase{"AllWrongGivesZero", {false, false, false}, "0", "3", "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zl::test::CaseName());
 
 TEST_F(TestWindow, ClosingInTheMiddleAndShowingAgainStartsAFreshRun)
 {

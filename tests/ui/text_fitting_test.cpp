@@ -1,5 +1,6 @@
 #include "ui/widgets/text_fitting.h"
 #include "ui/widgets/xp_button.h"
+#include "tests/case_table.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -9,12 +10,13 @@
 
 namespace {
 
+using zl::test::PrintTo;
+
 // A text that fits from some stretch down, and how narrow the font must become for it.
 struct FitCase {
     const char* name;
     int widestFitting;   // 0: fits unnarrowed; below 60: never fits
     int expected;
-    friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NarrowedToFit : public testing::TestWithParam<FitCase> {};
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Stretches, NarrowedToFit,
                                          FitCase{"NeedsEightyThree", 83, 83},
                                          FitCase{"NeedsSixtyOne", 61, 61},
                                          FitCase{"NeverFitsStopsAtSixty", 50, 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         zl::test::CaseName());
 
 // An answer button of the test window's size, in its font, and captions of three lengths:
 // one that fits as it is, one that fits once narrowed, one too long for any narrowing.
