@@ -14,7 +14,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -166,8 +165,7 @@ BENCHMARK(BM_SweepMaxBody)->Unit(benchmark::kMillisecond);
 // event handled and the surface painted, as a whole.
 void BM_MouseTurnMaxBodyWindow(benchmark::State& state)
 {
-    QDir::setCurrent(QStringLiteral(ZL_CONTENT_DIR));   // the language file is read at creation
-    TForm2 form;
+    TForm2 form(ZL_CONTENT_DIR);   // the language file is read at creation
     form.show();
     QWidget* image = form.findChild<QWidget*>(QStringLiteral("Image1"));
     const auto mouse = [&](QEvent::Type type, int x, int y) {

@@ -26,12 +26,14 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
-TForm2::TForm2(QWidget* parent)
+TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
     : QMainWindow(parent),
       m_ui(std::make_unique<Ui::TForm2>()),
       m_geometry(std::make_unique<zl::GeometryState>()),
-      m_surface(std::make_unique<zl::ImageSurface>())
+      m_surface(std::make_unique<zl::ImageSurface>()),
+      m_contentDirectory(std::move(contentDirectory))
 {
     m_ui->setupUi(this);
     m_readouts = std::make_unique<MainReadouts>(*m_ui);
@@ -159,7 +161,7 @@ void TForm2::refreshSurface() { m_ui->Image1->update(); }
 
 void TForm2::LoadLanguage(const char* LanguageCode)
 {
-    zl::LoadLanguage(LanguageCode, m_language, *m_captions);
+    zl::LoadLanguage(LanguageCode, m_language, *m_captions, (m_contentDirectory / zl::kLanguageFileName).string());
 }
 
 void TForm2::Image1MouseDown(int x, int y)
@@ -314,7 +316,7 @@ void TForm2::N20Click() { showTextbookPage(zl::kTextbookPages[zl::kSpherePage]);
 void TForm2::showTextbookPage(const zl::TextbookPage& page)
 {
     if (m_textbookWindow == nullptr) return;
-    zl::reportErrors([&] { zl::showTextbookPage(*m_textbookWindow, page); });
+    zl::reportErrors([&] { zl::showTextbookPage(*m_textbookWindow, page, m_contentDirectory); });
 }
 
 void TForm2::N9Click()

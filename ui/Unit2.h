@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 
 class QAbstractButton;
@@ -35,7 +36,9 @@ struct TextbookPage;
 class TForm2 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    // The language file and the textbook's pictures are read from `contentDirectory`; an
+    // empty one is the working directory.
+    explicit TForm2(std::filesystem::path contentDirectory = {}, QWidget* parent = nullptr);
     ~TForm2() override;
 
     // The windows that the menu shows. A command whose window is not given does nothing.
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<MainReadouts> m_readouts;
     std::unique_ptr<MainCaptions> m_captions;
     zl::LanguageState m_language;
+    std::filesystem::path m_contentDirectory;
     QEventLoop* m_modalLoop = nullptr;
     TForm3* m_aboutWindow = nullptr;
     TForm4* m_testWindow = nullptr;

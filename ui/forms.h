@@ -8,8 +8,8 @@ class TForm5;
 class TForm6;
 
 // The six windows, each made once at start-up in the order Form1, Form2, Form6, Form3,
-// Form4, Form5. Each window sets its reference first thing in its constructor, so that
-// its creation handler can already reach it.
+// Form4, Form5. zl::createWindows() sets each reference as soon as its window is made and
+// hands the windows to one another; no window reads these references itself.
 extern TForm1* Form1;
 extern TForm2* Form2;
 extern TForm3* Form3;

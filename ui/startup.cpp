@@ -67,14 +67,14 @@ Windows::~Windows()
 
 // Every window gets the others it needs here, and only here; the program-wide references
 // name the same windows.
-std::unique_ptr<Windows> createWindows()
+std::unique_ptr<Windows> createWindows(const std::filesystem::path& contentDirectory)
 {
     auto w = std::make_unique<Windows>();
     w->form1 = std::make_unique<TForm1>();
     Form1 = w->form1.get();
     w->form1->show();
     waitUntilOnScreen(*w->form1);
-    w->form2 = std::make_unique<TForm2>();
+    w->form2 = std::make_unique<TForm2>(contentDirectory);
     Form2 = w->form2.get();
     w->form6 = std::make_unique<TForm6>();
     Form6 = w->form6.get();
@@ -88,6 +88,7 @@ std::unique_ptr<Windows> createWindows()
     w->form1->setMainWindow(w->form2.get());
     w->form2->setWindows(w->form3.get(), w->form4.get(), w->form6.get());
     w->form4->setResultsWindow(*w->form5);
+    w->form4->setTestDirectory(contentDirectory.string());
     return w;
 }
 

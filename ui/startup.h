@@ -2,6 +2,7 @@
 
 #include "ui/forms.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace zl {
@@ -24,6 +25,8 @@ struct Windows {
 // Makes the windows in the fixed order Form1, Form2, Form6, Form3, Form4, Form5. The
 // splash window is shown as soon as it exists and painted once the window system has put it
 // on the screen, before the others are made; they stay hidden.
-std::unique_ptr<Windows> createWindows();
+// The windows read the shipped content (the language file, the tests and the textbook's
+// pictures) from `contentDirectory`; an empty one is the working directory.
+std::unique_ptr<Windows> createWindows(const std::filesystem::path& contentDirectory = {});
 
 } // namespace zl

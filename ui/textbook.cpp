@@ -23,9 +23,10 @@ void showTextbookPage(TForm6& window, const QString& fileName, const QString& mi
     window.setPicture(picture);
 }
 
-void showTextbookPage(TForm6& window, const TextbookPage& page)
+void showTextbookPage(TForm6& window, const TextbookPage& page, const std::filesystem::path& directory)
 {
-    showTextbookPage(window, QString::fromUtf8(page.fileName), QString::fromUtf8(page.missingMessage));
+    showTextbookPage(window, QFile::decodeName((directory / page.fileName).string().c_str()),
+                     QString::fromUtf8(page.missingMessage));
 }
 
 } // namespace zl

@@ -4,12 +4,13 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 
 class TForm6;
 
 namespace zl {
 
-// One textbook page: the picture file, looked up by bare name in the working directory,
+// One textbook page: the picture file, looked up by its bare name in the content directory,
 // and the message shown when it is missing. The messages stay English in every interface
 // language.
 struct TextbookPage {
@@ -32,6 +33,7 @@ inline constexpr std::size_t kSpherePage = 2;
 // box and leaves the window with the picture it held. A file that cannot be decoded throws
 // zl::Error before anything changes; the application's error box reports it.
 void showTextbookPage(TForm6& window, const QString& fileName, const QString& missingMessage);
-void showTextbookPage(TForm6& window, const TextbookPage& page);
+// The page's picture is read from `directory`; an empty one is the working directory.
+void showTextbookPage(TForm6& window, const TextbookPage& page, const std::filesystem::path& directory = {});
 
 } // namespace zl

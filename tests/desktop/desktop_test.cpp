@@ -62,7 +62,7 @@ void takeTestTwo()
     ASSERT_FALSE(Form4->isVisible());
 }
 
-// All six windows as the program makes them, in a working directory that holds the
+// All six windows as the program makes them, given a content directory that holds the
 // language file, the cylinder page and a one-question test 2.
 class Desktop : public testing::Test {
 protected:
@@ -72,7 +72,7 @@ protected:
         std::ofstream test(dir.path() / "2.murv", std::ios::binary);
         test << "Cone\r\nQuestion?\r\nRight\r\nWrong 1\r\nWrong 2\r\nWrong 3\r\nWrong 4\r\n";
         test.close();
-        windows = zl::createWindows();
+        windows = zl::createWindows(dir.path());
     }
     void TearDown() override { windows.reset(); }
 
@@ -90,7 +90,7 @@ protected:
         desktop::clickAt(Form2->mapToGlobal(QPoint(Form2->width() - 60, Form2->height() / 2)));
     }
 
-    WorkingDirectory dir;
+    ContentDirectory dir;
     std::unique_ptr<zl::Windows> windows;
 };
 

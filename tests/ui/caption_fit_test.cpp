@@ -64,9 +64,9 @@ class CaptionFit : public testing::TestWithParam<LanguageCase> {};
 
 TEST_P(CaptionFit, NoCaptionRunsIntoItsNeighbourAndNoButtonCaptionOutgrowsItsButton)
 {
-    WorkingDirectory dir;
+    ContentDirectory dir;
     BoxCloser boxes;
-    TForm2 form;
+    TForm2 form(dir.path());
     form.show();
     form.findChild<QAction*>(QString::fromLatin1(GetParam().command))->trigger();
     ASSERT_TRUE(boxes.seen.empty());

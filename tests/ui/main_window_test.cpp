@@ -34,7 +34,7 @@ class MainWindow : public testing::Test {
 protected:
     void create()
     {
-        form = std::make_unique<TForm2>();
+        form = std::make_unique<TForm2>(dir.path());
         form->show();
     }
 
@@ -72,7 +72,7 @@ protected:
             && find<XpCheckBox>("xpCheckBox3")->isChecked() == en;
     }
 
-    WorkingDirectory dir;
+    ContentDirectory dir;
     BoxCloser boxes;
     std::unique_ptr<TForm2> form;
 };
@@ -376,7 +376,7 @@ TEST_F(MainWindow, MissingLanguageFileIsAnnouncedAndMarksStillMove)
 {
     create();
     action("N6")->trigger(); // Russian, with its message prefix
-    fs::remove("language.mod");
+    fs::remove(dir.path() / "language.mod");
     action("N8")->trigger();
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].title, "Зорелад");
@@ -389,9 +389,9 @@ TEST_F(MainWindow, MissingLanguageFileIsAnnouncedAndMarksStillMove)
 
 TEST(MainWindowStart, MissingLanguageFileGivesTheQuotedNameAlone)
 {
-    WorkingDirectory dir(false);
+    ContentDirectory dir(false);
     BoxCloser boxes;
-    TForm2 form;
+    TForm2 form(dir.path());
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, "\"languаge.mod\"");
     EXPECT_EQ(form.findChild<QAction*>("N1")->text(), "Файл"); // the form's own caption
@@ -401,10 +401,10 @@ TEST(MainWindowStart, MissingLanguageFileGivesTheQuotedNameAlone)
 TEST(MainWindowStart, UnreadableLanguageFileReachesTheErrorBox)
 {
     if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem to fail a read";
-    WorkingDirectory dir(false);
-    fs::create_symlink("/proc/self/mem", "language.mod");
+    ContentDirectory dir(false);
+    fs::create_symlink("/proc/self/mem", dir.path() / "language.mod");
     BoxCloser boxes;
-    TForm2 form; // the window is created all the same
+    TForm2 form(dir.path()); // the window is created all the same
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].title, "Зорелад");
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);

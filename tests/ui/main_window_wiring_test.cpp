@@ -75,7 +75,7 @@ const NamedWindow kWindows[] = {
     {"results", [](const zl::Windows& w) -> QWidget* { return w.form5.get(); }},
 };
 
-// The six windows in a working directory that holds the program's content, as it is
+// The six windows given a content directory that holds the program's content, as it is
 // installed: the language file, the textbook pages and the three tests. The splash has
 // been left for the main window, as at the end of its count.
 class Desk {
@@ -85,7 +85,7 @@ public:
         for (const char* name : {"cil.jpg", "conus.jpg", "circle.jpg", "1.murv", "2.murv", "3.murv"}) {
             fs::copy_file(fs::path(ZL_CONTENT_DIR) / name, dir.path() / name);
         }
-        windows = zl::createWindows();
+        windows = zl::createWindows(dir.path());
         windows->form1->hide();
         windows->form2->show();
     }
@@ -143,7 +143,7 @@ public:
         QTest::mouseClick(find<QWidget>(&main(), "Image1"), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     }
 
-    WorkingDirectory dir;
+    ContentDirectory dir;
     BoxCloser boxes;
     ColourDialogCloser colourDialogs{kDialogColour};
     std::unique_ptr<zl::Windows> windows;

@@ -21,14 +21,14 @@ namespace {
 
 class StartUp : public testing::Test {
 protected:
-    void SetUp() override { windows = zl::createWindows(); }
+    void SetUp() override { windows = zl::createWindows(dir.path()); }
     void TearDown() override { windows.reset(); }
 
     [[nodiscard]] Gauge* gauge() const { return Form1->findChild<Gauge*>("Gauge1"); }
     [[nodiscard]] XpButton* ok() const { return Form1->findChild<XpButton*>("xpButton1"); }
     void tick() { QMetaObject::invokeMethod(Form1, "Timer1Timer"); }
 
-    WorkingDirectory dir;
+    ContentDirectory dir;
     BoxCloser boxes;
     std::unique_ptr<zl::Windows> windows;
 };

@@ -63,32 +63,31 @@ private:
     }};
 };
 
-// Each test runs in an empty working directory of its own with a fresh textbook window.
+// Each test gives the textbook an empty content directory of its own and a fresh window.
 class TextbookWindow : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
         m_form = std::make_unique<TForm6>();
     }
-    void TearDown() override
-    {
-        m_form.reset();
-        QDir::setCurrent(m_previousDir);
-    }
 
+    [[nodiscard]] QString inContent(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
     void putPage(const char* name, const QString& source)
     {
-        QFile::remove(name);
-        ASSERT_TRUE(QFile::copy(source, name)) << source.toStdString();
+        QFile::remove(inContent(name));
+        ASSERT_TRUE(QFile::copy(source, inContent(name))) << source.toStdString();
     }
     void putBytes(const char* name, const QByteArray& bytes)
     {
-        QFile file(name);
+        QFile file(inContent(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
+    }
+    // The textbook command for `page`, reading from the test's content directory.
+    void showPage(const zl::TextbookPage& page)
+    {
+        zl::showTextbookPage(*m_form, page, QFile::encodeName(m_dir.path()).toStdString());
     }
 
     QLabel* image() const { return m_form->findChild<QLabel*>("Image1"); }
@@ -96,7 +95,6 @@ protected:
     QImage shownPicture() const { return image()->pixmap().toImage(); }
 
     QTemporaryDir m_dir;
-    QString m_previousDir;
     std::unique_ptr<TForm6> m_form;
 };
 
@@ -116,7 +114,7 @@ TEST_F(TextbookWindow, MissingFileIsAnnouncedOverTheShownWindow)
     for (const MissingPageCase& c : kMissingPages) {
         SCOPED_TRACE(c.message);
         PageBoxCloser closer;
-        zl::showTextbookPage(*m_form, zl::kTextbookPages[c.page]);
+        showPage(zl::kTextbookPages[c.page]);
         ASSERT_EQ(closer.shown.size(), 1u);
         EXPECT_EQ(closer.shown[0].objectName, "MessageBox");
         EXPECT_EQ(closer.shown[0].title, "Зорелад");
@@ -137,8 +135,8 @@ TEST_F(TextbookWindow, EachPageShowsAtItsOwnSize)
     PageBoxCloser closer;
     for (const zl::TextbookPage& page : zl::kTextbookPages) {
         SCOPED_TRACE(page.fileName);
-        zl::showTextbookPage(*m_form, page);
-        const QImage expected = zl::decodeJpegFile(QString::fromUtf8(page.fileName));
+        showPage(page);
+        const QImage expected = zl::decodeJpegFile(inContent(page.fileName));
         EXPECT_EQ(image()->size(), expected.size());
         EXPECT_EQ(image()->pos(), QPoint(0, 0));
         EXPECT_EQ(shownPicture().convertToFormat(QImage::Format_RGB32), expected);
@@ -149,11 +147,11 @@ TEST_F(TextbookWindow, EachPageShowsAtItsOwnSize)
 TEST_F(TextbookWindow, MissingFileKeepsTheEarlierPicture)
 {
     putPage("cil.jpg", kSmallBaseline);
-    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kCylinderPage]);
+    showPage(zl::kTextbookPages[zl::kCylinderPage]);
     const QImage before = shownPicture();
 
     PageBoxCloser closer;
-    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kConePage]);
+    showPage(zl::kTextbookPages[zl::kConePage]);
     ASSERT_EQ(closer.shown.size(), 1u);
     EXPECT_EQ(closer.shown[0].text, "File \"conus.jpg\" not found");
     EXPECT_EQ(image()->size(), QSize(16, 8));
@@ -167,13 +165,13 @@ TEST_F(TextbookWindow, ScrollsDownButNeverAcross)
     QScrollArea* area = scrollArea();
     ASSERT_NE(area, nullptr);
 
-    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kCylinderPage]);
+    showPage(zl::kTextbookPages[zl::kCylinderPage]);
     QApplication::processEvents();
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
 
-    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kConePage]);
+    showPage(zl::kTextbookPages[zl::kConePage]);
     QApplication::processEvents();
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
@@ -183,17 +181,17 @@ TEST_F(TextbookWindow, NewPageOpensAtItsTopAndAMissingOneKeepsThePlace)
     putPage("cil.jpg", kTallPage);
     putPage("conus.jpg", kTallPage);
     QScrollBar* bar = scrollArea()->verticalScrollBar();
-    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kCylinderPage]);
+    showPage(zl::kTextbookPages[zl::kCylinderPage]);
     QApplication::processEvents();
     bar->setValue(bar->maximum());
     ASSERT_GT(bar->value(), 0);
 
     PageBoxCloser closer;
-    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kSpherePage]); // missing: nothing moves
+    showPage(zl::kTextbookPages[zl::kSpherePage]); // missing: nothing moves
     ASSERT_EQ(closer.shown.size(), 1u);
     EXPECT_EQ(bar->value(), bar->maximum());
 
-    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kConePage]);
+    showPage(zl::kTextbookPages[zl::kConePage]);
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), 0);
 }
@@ -208,7 +206,7 @@ TEST_F(TextbookWindow, UncoveredAreaShowsTheScrollBarColour)
     m_form->setPalette(palette);
 
     putPage("conus.jpg", kSmallBaseline);
-    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kConePage]);
+    showPage(zl::kTextbookPages[zl::kConePage]);
     QApplication::processEvents();
     const QImage shot = m_form->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() - 10, shot.height() - 10), scrollBarColour);
@@ -262,14 +260,14 @@ TEST_F(TextbookWindow, ResizeAtTheRightWidthRaisesNoFurtherResize)
 TEST_F(TextbookWindow, UndecodableFileReachesTheErrorBoxAndKeepsThePicture)
 {
     putPage("cil.jpg", kSmallBaseline);
-    zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kCylinderPage]);
+    showPage(zl::kTextbookPages[zl::kCylinderPage]);
     const QImage before = shownPicture();
     putBytes("cil.jpg", "not a jpeg");
 
     // As from the menu: the command runs inside an event and reports what escapes it.
     QAction command;
     QObject::connect(&command, &QAction::triggered, [this] {
-        zl::reportErrors([this] { zl::showTextbookPage(*m_form, zl::kTextbookPages[zl::kCylinderPage]); });
+        zl::reportErrors([this] { showPage(zl::kTextbookPages[zl::kCylinderPage]); });
     });
     PageBoxCloser closer;
     QMetaObject::invokeMethod(&command, &QAction::trigger, Qt::QueuedConnection);

@@ -49,13 +49,12 @@ private:
     }};
 };
 
-// Runs each test in a fresh working directory of its own, holding the shipped language
-// file unless the test removes it.
-class WorkingDirectory {
+// A fresh content directory of the test's own, holding the shipped language file unless
+// the test leaves it out; the windows are given its path. Removed with everything in it.
+class ContentDirectory {
 public:
-    explicit WorkingDirectory(bool withLanguageFile = true)
-        : m_previous(std::filesystem::current_path()),
-          m_dir(std::filesystem::temp_directory_path()
+    explicit ContentDirectory(bool withLanguageFile = true)
+        : m_dir(std::filesystem::temp_directory_path()
                 / ("zl_ui_" + std::to_string(QCoreApplication::applicationPid()) + "_"
                    + std::to_string(s_counter++)))
     {
@@ -65,17 +64,13 @@ public:
             std::filesystem::copy_file(std::filesystem::path(ZL_CONTENT_DIR) / "language.mod",
                                        m_dir / "language.mod");
         }
-        std::filesystem::current_path(m_dir);
     }
-    ~WorkingDirectory()
-    {
-        std::filesystem::current_path(m_previous);
-        std::filesystem::remove_all(m_dir);
-    }
+    ~ContentDirectory() { std::filesystem::remove_all(m_dir); }
+    ContentDirectory(const ContentDirectory&) = delete;
+    ContentDirectory& operator=(const ContentDirectory&) = delete;
     [[nodiscard]] const std::filesystem::path& path() const { return m_dir; }
 
 private:
     static inline int s_counter = 0;
-    std::filesystem::path m_previous;
     std::filesystem::path m_dir;
 };
