@@ -5,6 +5,7 @@
 // its message came up, the peak memory growth in MB, and what the pupil is shown. Each case
 // runs in a process of its own, so that one case's peak does not hide another's.
 
+#include "tests/ui/modal_closer.h"
 #include "tools/jpeg_encode.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -24,7 +25,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -195,16 +195,13 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     double seconds = -1;
     std::string box;
-    QTimer closer;
-    closer.setInterval(1);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    const ModalCloser<QMessageBox> closer(
+        [&](QMessageBox& b) {
             if (seconds < 0) seconds = double(clock.nsecsElapsed()) / 1e9;
-            box = b->text().toStdString();
-            b->accept();
-        }
-    });
-    closer.start();
+            box = b.text().toStdString();
+            b.accept();
+        },
+        std::chrono::milliseconds(1));
 
     QApplication::processEvents();
     resetPeakMemory();

@@ -19,7 +19,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -120,11 +119,9 @@ TEST_F(Desktop, EachWindowShowsItsOwnCaptionAndAMessageBoxTheProgramsName)
     }
 
     QString boxTitle;
-    QTimer::singleShot(0, [&] {
-        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, kWaitMs)) return;
-        QWidget* box = QApplication::activeModalWidget();
-        if (QTest::qWaitForWindowExposed(box, kWaitMs)) boxTitle = desktop::shownTitle(box);
-        box->close();
+    ModalCloser<QMessageBox> closer([&](QMessageBox& box) {
+        if (QTest::qWaitForWindowExposed(&box, kWaitMs)) boxTitle = desktop::shownTitle(&box);
+        box.close();
     });
     zl::showMessage(QStringLiteral("File \"cil.jpg\" not found"));
     EXPECT_EQ(boxTitle, "Зорелад");

@@ -6,6 +6,7 @@
 #include "common/cp1251.h"
 #include "quiz/random_source.h"
 #include "tests/case_table.h"
+#include "window_test_support.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -365,23 +365,13 @@ TEST_F(TestWindow, UnreadableFileReachesTheErrorBoxAndStartsNoRun)
     if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem here";
     std::filesystem::create_symlink("/proc/self/mem", path(1));
 
-    std::string boxText;
-    std::string boxTitle;
-    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, m_form4, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxText = box->text().toStdString();
-            boxTitle = box->windowTitle().toStdString();
-            boxIcon = box->icon();
-            box->accept();
-        }
-    });
-    m_form4->show();
-    QCoreApplication::processEvents();   // runs the timer when no box came up
+    BoxCloser boxes;
+    m_form4->show();   // returns once the error box is closed
 
-    EXPECT_EQ(boxText, "Cannot read file \"" + path(1) + "\": Input/output error.");
-    EXPECT_EQ(boxTitle, "Зорелад");
-    EXPECT_EQ(boxIcon, QMessageBox::Critical);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text.toStdString(), "Cannot read file \"" + path(1) + "\": Input/output error.");
+    EXPECT_EQ(boxes.seen[0].title, "Зорелад");
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(question(), "");
     EXPECT_EQ(topic(), "Конус");
     EXPECT_EQ(caption(1), "xpButton1");

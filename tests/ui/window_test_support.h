@@ -1,34 +1,13 @@
 #pragma once
 
+#include "modal_closer.h"
+
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
-
-// Deals with every modal window of type T as soon as it opens: `handle` is given it and
-// closes it. It polls, because a modal window runs its own loop inside the event that
-// opened it.
-template <typename T>
-class ModalCloser {
-public:
-    explicit ModalCloser(std::function<void(T&)> handle) : m_handle(std::move(handle))
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) m_handle(*window);
-        });
-        m_timer.start();
-    }
-
-private:
-    std::function<void(T&)> m_handle;
-    QTimer m_timer;
-};
 
 // A message box the test closed, as the pupil would have seen it.
 struct SeenBox {
