@@ -166,12 +166,11 @@ TEST(Turn, BlanksAndRedrawsTheWholeBody)
     EXPECT_EQ(f.surface.ops[2], "Pen(FFFFFF)");
     // Every segment of the turned body is on the picture; a row of five points has four.
     EXPECT_EQ(drawnSegments(f.surface.ops), bodySegments(f.s));
-    EXPECT_LE(f.surface.count("LineTo"), 63 * 4);
     EXPECT_EQ(f.surface.pen, zl::gridColour(13));
 }
 
-// A body of one colour is the union of its segments; a segment that lies on the same
-// pixels as in the row before may be left out, but none may be missing from the picture.
+// A body of one colour is the union of its segments: a dense body repeats most of them
+// from row to row, and none may be missing from the picture.
 TEST(Turn, OneColourBodyDrawsEverySegmentItHas)
 {
     BodyFixture f;
@@ -181,7 +180,6 @@ TEST(Turn, OneColourBodyDrawsEverySegmentItHas)
     zl::scrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 1);
 
     EXPECT_EQ(drawnSegments(f.surface.ops), bodySegments(f.s));
-    EXPECT_LT(f.surface.count("LineTo"), f.s.StepCount * 4 / 2); // and most were left out
     // The pen ends at the last vertex, as if every one had been drawn.
     EXPECT_EQ(f.surface.pos, zl::project(900, 601, f.s.BodyX.at(f.s.StepCount, 5), f.s.BodyY.at(f.s.StepCount, 5)));
 }

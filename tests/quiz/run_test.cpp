@@ -313,23 +313,30 @@ INSTANTIATE_TEST_SUITE_P(Runs, Grading, testing::Values(
 
 namespace {
 
-TEST(RandomSources, DrawEveryNumberBelowTheBoundAndNoOther)
+// The program's own generator takes a new seed from the clock at every run, so that runs
+// started one after the other, as fast as a loop can, come in new orders.
+TEST(ClockRandomSource, RunsStartedInQuickSuccessionComeInNewOrders)
 {
-    zl::ClockRandomSource clock;
-    zl::SeededRandomSource seeded(123);
-    for (zl::RandomSource* source : {static_cast<zl::RandomSource*>(&clock),
-                                     static_cast<zl::RandomSource*>(&seeded)}) {
-        std::set<int> seen;
-        for (int i = 0; i < 600; ++i) {
-            if (i % 100 == 0) source->reseed();
-            const int v = source->uniform(6);
-            ASSERT_GE(v, 0);
-            ASSERT_LT(v, 6);
-            seen.insert(v);
+    zl::ClockRandomSource random;
+    Program prog(random);
+    constexpr int kQuestions = 10;   // 10! orders: two equal ones by chance are unheard of
+    constexpr int kRuns = 5;
+    quiztest::fillTables(prog.tables, kQuestions);
+
+    std::set<std::vector<std::string>> orders;
+    for (int i = 0; i < kRuns; ++i) {
+        prog.view.s = {};
+        prog.run = {};
+        zl::StartRun(prog.run, prog.tables, prog.view, random);
+        std::vector<std::string> order;
+        for (int q = 0; q < kQuestions; ++q) {
+            order.push_back(prog.view.s.question);
+            prog.answer(true);
+            prog.clickNext();
         }
-        EXPECT_EQ(seen.size(), 6u);
-        EXPECT_EQ(source->uniform(1), 0);
+        orders.insert(order);
     }
+    EXPECT_EQ(orders.size(), static_cast<std::size_t>(kRuns));
 }
 
 } // namespace

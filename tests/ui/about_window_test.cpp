@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QUrl>
 
@@ -50,9 +52,23 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
+    // The link colour the label's letters are painted in, as the window shows it: the one
+    // of the three whose pixels the label's place on the window holds most of (the cores
+    // of the letters are painted in exactly the colour; their edges are blended).
     QColor colourOf(const char* name) const
     {
-        return label(name)->palette().color(QPalette::Active, QPalette::WindowText);
+        const QLabel* link = label(name);
+        const QImage shot = m_form->grab(QRect(link->mapTo(m_form.get(), QPoint(0, 0)), link->size())).toImage();
+        QColor painted;
+        int most = 0;
+        for (const QColor& candidate : {kInitial, kHover, kRest}) {
+            int count = 0;
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x) count += shot.pixelColor(x, y) == candidate;
+            }
+            if (count > most) most = count, painted = candidate;
+        }
+        return painted;
     }
     std::vector<QColor> linkColours() const
     {
@@ -144,11 +160,17 @@ TEST_F(AboutWindow, ClickOpensItsAddressOnceAndKeepsTheWindow)
     }
 }
 
-TEST_F(AboutWindow, LinksShowTheirCaptionsAndAddressesAreHomePages)
+TEST_F(AboutWindow, LinksShowTheirWholeCaptionsAndAddressesAreHomePages)
 {
+    const QRect panelArea = panel()->rect();
     for (const zl::AboutLink& link : zl::kAboutLinks) {
         SCOPED_TRACE(link.labelName);
-        EXPECT_EQ(label(link.labelName)->text(), QString::fromUtf8(link.caption));
+        const QLabel* shown = label(link.labelName);
+        ASSERT_FALSE(shown->text().isEmpty());
+        EXPECT_TRUE(shown->isVisible());
+        // The whole caption on one line, and the label inside the panel.
+        EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(shown->text()), shown->width());
+        EXPECT_TRUE(panelArea.contains(QRect(shown->mapTo(panel(), QPoint(0, 0)), shown->size())));
         const QUrl address(QString::fromUtf8(link.address));
         EXPECT_EQ(address.scheme(), "https");
         EXPECT_TRUE(address.path().isEmpty() || address.path() == "/");

@@ -3,6 +3,7 @@
 #include "ui/widgets/xp_button.h"
 #include "ui/widgets/xp_check_box.h"
 
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -10,16 +11,27 @@
 
 namespace {
 
-TEST(Gauge, ClampsIntoItsRange)
+// What the splash shows: a blue bar from the left over as many hundredths of the inside
+// as the clamped progress, white beyond it. The top row of the inside is clear of the
+// percentage's letters.
+TEST(Gauge, ClampsIntoItsRangeAndFillsThatShareOfTheBar)
 {
     Gauge gauge;
+    gauge.resize(202, 20);   // 200 pixels inside the frame
     struct Case { int given; int shown; };
     const Case cases[] = {{5, 5}, {100, 100}, {105, 100}, {1000, 100}, {-7, 0}, {55, 55}};
     for (const auto& c : cases) {
         gauge.setProgress(c.given);
         EXPECT_EQ(gauge.progress(), c.shown) << c.given;
-        EXPECT_EQ(gauge.percentDone(), c.shown) << c.given;
-        EXPECT_EQ(gauge.property("value").toInt(), c.shown);
+        const QImage shown = gauge.grab().toImage();
+        int blue = 0;
+        for (int x = 1; x <= 200; ++x) {
+            const QColor colour = shown.pixelColor(x, 1);
+            EXPECT_TRUE(colour == Qt::blue || colour == Qt::white) << c.given << " at " << x;
+            if (colour == Qt::blue) ++blue;
+        }
+        EXPECT_EQ(blue, 2 * c.shown) << c.given;
+        if (c.shown > 0) EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::blue)) << "fills from the left";
     }
 }
 
