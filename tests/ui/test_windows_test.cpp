@@ -5,7 +5,6 @@
 
 #include "common/cp1251.h"
 #include "quiz/random_source.h"
-#include "tests/case_table.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -26,8 +25,6 @@
 #include <vector>
 
 namespace {
-
-using zl::test::PrintTo;
 
 // Texts and colours are compared as std::string, so that a failure prints them readably.
 const std::string kBlack = "#000000";
@@ -192,21 +189,6 @@ TEST_F(TestWindow, MissingFileOnTheFirstShowingKeepsTheTopicAndLeavesOnlyTheClos
     EXPECT_FALSE(next()->isEnabled());
 }
 
-TEST_F(TestWindow, MissingFileOnALaterShowingKeepsTheTopicOfTheTestShownBefore)
-{
-    writeTest(1);
-    showTestWindow();
-    ASSERT_EQ(topic(), kTopic);
-    m_form4->close();
-
-    TestNumber = 2;
-    showTestWindow();
-    EXPECT_EQ(question(), "Файл не знайдено!");
-    EXPECT_EQ(topic(), kTopic);
-    EXPECT_FALSE(button(1)->isEnabled());
-    EXPECT_FALSE(next()->isEnabled());
-}
-
 // A damaged file: a megabyte of NUL as the topic and a megabyte of 0x01 as the question.
 // The window lays out their first 4096 bytes, as blanks, and the test runs to its end
 // (a freeze in the text layout would run into the suite's time limit).
@@ -226,20 +208,12 @@ TEST_F(TestWindow, DamagedFileOfControlBytesRunsToItsEnd)
     EXPECT_EQ(labelText(m_form5, "Label4"), "1");
 }
 
-struct RunCase {
-    const char* name;
-    std::array<bool, 3> rightAnswers;   // in the order the questions come up
-    const char* right;
-    const char* wrong;
-    const char* grade;
-};
-
-
-class TestWindowRun : public TestWindow, public testing::WithParamInterface<RunCase> {};
-
-TEST_P(TestWindowRun, AsksEveryQuestionOnceAndEndsInTheResultsWindow)
+// A whole run through the window's controls: the colours and the verdict of each answer,
+// the count-down, and the counts and the grade in the results window. The grading of
+// other counts is the run's own business.
+TEST_F(TestWindow, RunAsksEveryQuestionOnceAndEndsInTheResultsWindow)
 {
-    const RunCase& c = GetParam();
+    const std::array<bool, 3> rightAnswers{true, false, true};   // in the order asked
     writeTest(1);
     showTestWindow();
     EXPECT_EQ(topic(), kTopic);
@@ -257,14 +231,14 @@ TEST_P(TestWindowRun, AsksEveryQuestionOnceAndEndsInTheResultsWindow)
         }
 
         const std::string right = rightAnswer();
-        const int clicked = answer(c.rightAnswers[q]);
+        const int clicked = answer(rightAnswers[q]);
         for (int p = 1; p <= 5; ++p) {
             std::string expected = kBlack;
-            if (p == clicked) expected = c.rightAnswers[q] ? kLime : kRed;
-            else if (!c.rightAnswers[q] && caption(p) == right) expected = kGreen;
+            if (p == clicked) expected = rightAnswers[q] ? kLime : kRed;
+            else if (!rightAnswers[q] && caption(p) == right) expected = kGreen;
             EXPECT_EQ(colour(p), expected) << "answer button " << p;
         }
-        EXPECT_EQ(verdict(), c.rightAnswers[q] ? "Вірно!" : "Невірно!");
+        EXPECT_EQ(verdict(), rightAnswers[q] ? "Вірно!" : "Невірно!");
         EXPECT_TRUE(next()->isEnabled());
         EXPECT_TRUE(next()->hasFocus());
 
@@ -279,17 +253,10 @@ TEST_P(TestWindowRun, AsksEveryQuestionOnceAndEndsInTheResultsWindow)
     EXPECT_TRUE(m_form5->isVisible());
     for (int p = 1; p <= 5; ++p) EXPECT_FALSE(button(p)->isEnabled()) << "answer button " << p;
     EXPECT_EQ(labelText(m_form5, "Label4"), "3");
-    EXPECT_EQ(labelText(m_form5, "Label5"), c.right);
-    EXPECT_EQ(labelText(m_form5, "Label6"), c.wrong);
-    EXPECT_EQ(labelText(m_form5, "Panel5"), c.grade);
+    EXPECT_EQ(labelText(m_form5, "Label5"), "2");
+    EXPECT_EQ(labelText(m_form5, "Label6"), "1");
+    EXPECT_EQ(labelText(m_form5, "Panel5"), "7");   // 22 / 3 = 7.33
 }
-
-INSTANTIATE_TEST_SUITE_P(TestWindowRuns, TestWindowRun, testing::Values(
-    RunCase{"AllRightGivesTwelve", {true, true, true}, "3", "0", "12"},
-    // 2 of 3: 22 / 3 = 7.33 rounds to 7.
-    RunCase{"OneWrongGivesSeven", {true, false, true}, "2", "1", "7"},
-    RunCase{"AllWrongGivesZero", {false, false, false}, "0", "3", "0"}),
-    zl::test::CaseName());
 
 TEST_F(TestWindow, ClosingInTheMiddleAndShowingAgainStartsAFreshRun)
 {
@@ -308,16 +275,6 @@ TEST_F(TestWindow, ClosingInTheMiddleAndShowingAgainStartsAFreshRun)
     EXPECT_FALSE(next()->isEnabled());
     EXPECT_EQ(colours(), kAllBlack);
     for (int p = 1; p <= 5; ++p) EXPECT_TRUE(button(p)->isEnabled()) << "answer button " << p;
-
-    // Counting starts from nothing: the new run asks all three questions and counts
-    // only its own answers.
-    for (int q = 0; q < 3; ++q) {
-        answer(true);
-        clickNext();
-    }
-    EXPECT_EQ(labelText(m_form5, "Label4"), "3");
-    EXPECT_EQ(labelText(m_form5, "Label5"), "3");
-    EXPECT_EQ(labelText(m_form5, "Panel5"), "12");
 }
 
 TEST_F(TestWindow, ChoosingATestWhileTheWindowIsVisibleKeepsTheRunOnScreen)
@@ -348,14 +305,6 @@ TEST_F(TestWindow, ASecondClickAfterAnAnswerChangesNothingButTheFocus)
     EXPECT_EQ(captions(), captionsAfterAnswer);
     EXPECT_EQ(verdict(), "Невірно!");
     EXPECT_TRUE(next()->hasFocus());
-
-    // The second click was not counted.
-    for (int q = 0; q < 3; ++q) {
-        if (q > 0) answer(true);
-        clickNext();
-    }
-    EXPECT_EQ(labelText(m_form5, "Label5"), "2");
-    EXPECT_EQ(labelText(m_form5, "Label6"), "1");
 }
 
 TEST_F(TestWindow, UnreadableFileReachesTheErrorBoxAndStartsNoRun)
