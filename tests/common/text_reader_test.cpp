@@ -1,6 +1,6 @@
 #include "common/error.h"
 #include "common/text_reader.h"
-#include "tests/process_id.h"
+#include "tests/temp_dir.h"
 #include "tests/case_table.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +15,6 @@ namespace {
 
 using zl::test::PrintTo;
 
-std::filesystem::path writeTemp(const std::string& name, const std::string& bytes)
-{
-    auto path = std::filesystem::temp_directory_path() / ("zl_reader_" + std::to_string(processId()) + "_" + name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
 
 struct ReaderCase {
     const char* name;
@@ -33,7 +27,8 @@ class LineReading : public testing::TestWithParam<ReaderCase> {};
 TEST_P(LineReading, FollowsTheTextFileRules)
 {
     const auto& c = GetParam();
-    const auto path = writeTemp(c.name, c.bytes);
+    const zl::test::TempDir dir("zl_reader");
+    const auto path = dir.write(c.name, c.bytes);
     zl::TextLineReader reader;
     reader.open(path.string());
     std::vector<std::string> got;
@@ -43,7 +38,6 @@ TEST_P(LineReading, FollowsTheTextFileRules)
     EXPECT_EQ(reader.readLine(), "");
     EXPECT_EQ(reader.readLine(), "");
     EXPECT_TRUE(reader.atEnd());
-    std::filesystem::remove(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, LineReading, testing::Values(
@@ -63,35 +57,35 @@ INSTANTIATE_TEST_SUITE_P(Bytes, LineReading, testing::Values(
 TEST(LineReading, CutLineKeepsItsHeadAndSkipsItsTail)
 {
     const std::string long51(51, 'x');
-    const auto path = writeTemp("cut", long51 + "\r\n" + std::string(50, 'y') + "\r\nnext\r\n");
+    const zl::test::TempDir dir("zl_reader");
+    const auto path = dir.write("cut", long51 + "\r\n" + std::string(50, 'y') + "\r\nnext\r\n");
     zl::TextLineReader reader;
     reader.open(path.string());
     EXPECT_EQ(reader.readLine(50), std::string(50, 'x'));
     EXPECT_EQ(reader.readLine(50), std::string(50, 'y'));
     EXPECT_EQ(reader.readLine(50), "next");
-    std::filesystem::remove(path);
 }
 
 TEST(LineReading, LongLinesAcrossTheBufferAreWhole)
 {
     const std::string big(100000, 'q');
-    const auto path = writeTemp("big", big + "\nend");
+    const zl::test::TempDir dir("zl_reader");
+    const auto path = dir.write("big", big + "\nend");
     zl::TextLineReader reader;
     reader.open(path.string());
     EXPECT_EQ(reader.readLine(), big);
     EXPECT_EQ(reader.readLine(), "end");
-    std::filesystem::remove(path);
 }
 
 TEST(LineReading, ReopeningStartsFromTheTop)
 {
-    const auto path = writeTemp("reopen", "one\ntwo\n");
+    const zl::test::TempDir dir("zl_reader");
+    const auto path = dir.write("reopen", "one\ntwo\n");
     zl::TextLineReader reader;
     reader.open(path.string());
     EXPECT_EQ(reader.readLine(), "one");
     reader.open(path.string());
     EXPECT_EQ(reader.readLine(), "one");
-    std::filesystem::remove(path);
 }
 
 TEST(LineReading, UnreadableFileIsAnError)
@@ -106,11 +100,11 @@ TEST(LineReading, UnreadableFileIsAnError)
 
 TEST(FileExists, OnlyRegularFilesCount)
 {
-    const auto path = writeTemp("exists", "x");
+    const zl::test::TempDir dir("zl_reader");
+    const auto path = dir.write("exists", "x");
     EXPECT_TRUE(zl::fileExists(path.string()));
     EXPECT_FALSE(zl::fileExists(std::filesystem::temp_directory_path().string()));
     EXPECT_FALSE(zl::fileExists((path.string() + ".none")));
-    std::filesystem::remove(path);
 }
 
 } // namespace

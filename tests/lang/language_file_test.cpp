@@ -2,7 +2,7 @@
 #include "common/text_reader.h"
 #include "lang/language_file.h"
 #include "tests/failing_disk.h"
-#include "tests/process_id.h"
+#include "tests/temp_dir.h"
 #include "tests/case_table.h"
 
 #include <gtest/gtest.h>
@@ -57,19 +57,11 @@ std::size_t bytesOfLines(const std::string& bytes, int lines)
 
 class LanguageFile : public testing::Test {
 protected:
-    // ctest runs tests side by side, each in a process of its own: a directory per
-    // process keeps one test's clean-up from deleting another's file.
-    fs::path dir = fs::temp_directory_path() / ("zl_lang_" + std::to_string(processId()));
+    zl::test::TempDir dir{"zl_lang"};
     fs::path file = dir / "language.mod";
     zl::LanguageState state;
     RecordingTarget target;
 
-    void SetUp() override
-    {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     void write(const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
     void load(const char* code) { zl::LoadLanguage(code, state, target, file.string()); }
 };

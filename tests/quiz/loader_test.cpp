@@ -135,7 +135,7 @@ TEST_P(Loading, FillsTheTablesFromTheFile)
     zl::TestTables tables;
     fillWithOldTexts(tables);
 
-    ASSERT_EQ(zl::LoadTest(2, tables, dir.path()), c.outcome);
+    ASSERT_EQ(zl::LoadTest(2, tables, dir.path().string()), c.outcome);
     EXPECT_EQ(tables.Topic, c.topic);
 
     if (c.outcome != LoadOutcome::Loaded) {
@@ -173,8 +173,8 @@ TEST(LoadingMissingFile, SetsNothing)
     zl::TestTables tables;
     fillWithOldTexts(tables);
 
-    EXPECT_EQ(zl::LoadTest(1, tables, dir.path()), LoadOutcome::Missing);
-    EXPECT_EQ(zl::LoadTest(3, tables, dir.path()), LoadOutcome::Missing);
+    EXPECT_EQ(zl::LoadTest(1, tables, dir.path().string()), LoadOutcome::Missing);
+    EXPECT_EQ(zl::LoadTest(3, tables, dir.path().string()), LoadOutcome::Missing);
     EXPECT_EQ(tables.Topic, kOld);
     EXPECT_EQ(tables.QuestionCount, kOldCount);
     EXPECT_EQ(tables.QuestionTable[0], kOld);
@@ -189,8 +189,8 @@ TEST(LoadingInTurn, ShorterSecondFileReplacesTheCountAndItsEntries)
                                    "Q2", "a2", "b2", "c2", "d2", "e2"}));
     zl::TestTables tables;
 
-    ASSERT_EQ(zl::LoadTest(1, tables, dir.path()), LoadOutcome::Loaded);
-    ASSERT_EQ(zl::LoadTest(2, tables, dir.path()), LoadOutcome::Loaded);
+    ASSERT_EQ(zl::LoadTest(1, tables, dir.path().string()), LoadOutcome::Loaded);
+    ASSERT_EQ(zl::LoadTest(2, tables, dir.path().string()), LoadOutcome::Loaded);
     EXPECT_EQ(tables.Topic, "Second");
     EXPECT_EQ(tables.QuestionCount, 2);
     EXPECT_EQ(tables.QuestionTable[0], "Q1");
@@ -204,10 +204,10 @@ TEST(LoadingAgain, ReadsTheFileFromItsStartWhileTheEarlierLoadLeftItOpen)
     dir.write("1.murv", generatedFile(3));
     zl::TestTables tables;
 
-    ASSERT_EQ(zl::LoadTest(1, tables, dir.path()), LoadOutcome::Loaded);
+    ASSERT_EQ(zl::LoadTest(1, tables, dir.path().string()), LoadOutcome::Loaded);
     ASSERT_TRUE(tables.testFile.isOpen());
     tables.QuestionTable[0] = kOld;
-    ASSERT_EQ(zl::LoadTest(1, tables, dir.path()), LoadOutcome::Loaded);
+    ASSERT_EQ(zl::LoadTest(1, tables, dir.path().string()), LoadOutcome::Loaded);
     EXPECT_EQ(tables.Topic, "Topic");
     EXPECT_EQ(tables.QuestionTable[0], "Question 1");
     EXPECT_EQ(tables.QuestionCount, 3);
@@ -223,7 +223,7 @@ TEST(LoadingUnreadableFile, ThrowsTheProgramError)
     zl::TestTables tables;
     fillWithOldTexts(tables);
 
-    EXPECT_THROW(zl::LoadTest(1, tables, dir.path()), zl::Error);
+    EXPECT_THROW(zl::LoadTest(1, tables, dir.path().string()), zl::Error);
     EXPECT_EQ(tables.QuestionCount, kOldCount);
     EXPECT_FALSE(tables.testFile.isOpen());
 }
@@ -259,7 +259,7 @@ TEST_P(LoadingFileThatFailsPartway, ThrowsTheProgramErrorAndLoadsNoTest)
 
     {
         FailingDisk disk(bytesOfLines(bytes, c.wholeLines) + c.moreBytes);
-        EXPECT_THROW(zl::LoadTest(1, tables, dir.path()), zl::Error);
+        EXPECT_THROW(zl::LoadTest(1, tables, dir.path().string()), zl::Error);
     }
     EXPECT_EQ(tables.QuestionCount, kOldCount);
     EXPECT_FALSE(tables.testFile.isOpen());

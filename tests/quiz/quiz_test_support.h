@@ -5,7 +5,7 @@
 #include "quiz/test_file.h"
 #include "quiz/test_run.h"
 #include "quiz/test_view.h"
-#include "tests/process_id.h"
+#include "tests/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -23,36 +23,7 @@
 namespace quiztest {
 
 // A directory of its own for each test, so tests may run side by side.
-class TempDir {
-public:
-    TempDir()
-    {
-        static int serial = 0;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("zl_quiz_" + std::to_string(processId()) + "_" + std::to_string(serial++));
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    void write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(m_path / name, std::ios::binary) << bytes;
-    }
-    [[nodiscard]] std::string path() const { return m_path.string(); }
-    [[nodiscard]] std::filesystem::path operator/(const std::string& name) const
-    {
-        return m_path / name;
-    }
-
-private:
-    std::filesystem::path m_path;
-};
+using TempDir = zl::test::TempDir;
 
 // The bytes of a file whose lines all end with `eol`.
 inline std::string fileBytes(std::initializer_list<std::string> lines, const std::string& eol = "\r\n")

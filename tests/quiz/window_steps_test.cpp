@@ -30,7 +30,7 @@ struct TestWindow : Program {
 
     LoadOutcome show(int testNumber)
     {
-        return zl::testWindowShown(testNumber, tables, run, view, random, dir.path());
+        return zl::testWindowShown(testNumber, tables, run, view, random, dir.path().string());
     }
     void close() { zl::testWindowClosed(run); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modal_closer.h"
+#include "tests/temp_dir.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -30,26 +31,13 @@ private:
 
 // A fresh content directory of the test's own, holding the shipped language file unless
 // the test leaves it out; the windows are given its path. Removed with everything in it.
-class ContentDirectory {
+class ContentDirectory : public zl::test::TempDir {
 public:
-    explicit ContentDirectory(bool withLanguageFile = true)
-        : m_dir(std::filesystem::temp_directory_path()
-                / ("zl_ui_" + std::to_string(QCoreApplication::applicationPid()) + "_"
-                   + std::to_string(s_counter++)))
+    explicit ContentDirectory(bool withLanguageFile = true) : TempDir("zl_ui")
     {
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
         if (withLanguageFile) {
             std::filesystem::copy_file(std::filesystem::path(ZL_CONTENT_DIR) / "language.mod",
-                                       m_dir / "language.mod");
+                                       path() / "language.mod");
         }
     }
-    ~ContentDirectory() { std::filesystem::remove_all(m_dir); }
-    ContentDirectory(const ContentDirectory&) = delete;
-    ContentDirectory& operator=(const ContentDirectory&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const { return m_dir; }
-
-private:
-    static inline int s_counter = 0;
-    std::filesystem::path m_dir;
 };
