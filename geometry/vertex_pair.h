@@ -7,6 +7,15 @@
 #define ZL_VERTEX_PAIR_SSE2 1
 #endif
 
+// GCC and Clang on x86-64 also build four-lane code for processors with AVX2, chosen at run
+// time.
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#include <immintrin.h>
+
+#include <cstring>
+#define ZL_VERTEX_QUAD_AVX2 1
+#endif
+
 namespace zl {
 
 // Two coordinates worked on at once: the same multiplications, additions and roundings as
@@ -66,5 +75,68 @@ inline unsigned projectPair(int width, int height, VertexPair x, VertexPair y, P
     return static_cast<unsigned>(pixels[0] == other[0]) | static_cast<unsigned>(pixels[1] == other[1]) << 1;
 #endif
 }
+
+#ifdef ZL_VERTEX_QUAD_AVX2
+// Four coordinates at once, in one AVX register on a processor with AVX2: the same
+// multiplications, additions and sign flips as four doubles. The arithmetic is plain vector
+// arithmetic, which asks for no instruction set: it becomes AVX instructions only where it
+// is inlined into a function built for AVX2, and two-lane SSE2 anywhere else, so this type
+// can serve the turns that are written once for every number type. All of it is forced
+// inline and takes its operands by reference, so no register-wide vector ever crosses a
+// call between code built for AVX2 and code built without it (they would pass it in
+// different places).
+struct VertexQuad {
+    __m256d v;
+
+    [[gnu::always_inline]] VertexQuad() : v(__m256d{}) {}
+    [[gnu::always_inline]] explicit VertexQuad(double all) : v(__m256d{all, all, all, all}) {}
+    [[gnu::always_inline]] static VertexQuad load(const double* p)
+    {
+        VertexQuad q;
+        std::memcpy(&q.v, p, sizeof q.v);
+        return q;
+    }
+    [[gnu::always_inline]] void store(double* p) const { std::memcpy(p, &v, sizeof v); }
+    [[gnu::always_inline]] friend VertexQuad operator*(const VertexQuad& a, const VertexQuad& b)
+    {
+        return lanes(a.v * b.v);
+    }
+    [[gnu::always_inline]] friend VertexQuad operator+(const VertexQuad& a, const VertexQuad& b)
+    {
+        return lanes(a.v + b.v);
+    }
+    [[gnu::always_inline]] friend VertexQuad operator-(const VertexQuad& a, const VertexQuad& b)
+    {
+        return lanes(a.v - b.v);
+    }
+    // A sign flip, as negating a double is.
+    [[gnu::always_inline]] friend VertexQuad operator-(const VertexQuad& a) { return lanes(-a.v); }
+
+private:
+    [[gnu::always_inline]] static VertexQuad lanes(const __m256d& v)
+    {
+        VertexQuad q;
+        q.v = v;
+        return q;
+    }
+};
+
+// Projects four vertices as project() does, into pixels[0..3], and returns a bit for each
+// (bits 0 to 3) that lies on the same pixel as in `other`. Built for AVX2: only a function
+// built for AVX2 can call it, and it is inlined there.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline unsigned
+projectQuad(int width, int height, const VertexQuad& x, const VertexQuad& y, Pixel* pixels, const Pixel* other)
+{
+    // The conversion rounds to nearest with ties to even, as roundHalfEven does; the body's
+    // coordinates lie far inside the int range.
+    const __m128i ix = _mm256_cvtpd_epi32(_mm256_add_pd(_mm256_set1_pd(width / 2), x.v));
+    const __m128i iy = _mm256_cvtpd_epi32(_mm256_sub_pd(_mm256_set1_pd(height / 2), y.v));
+    const __m256i xy = _mm256_set_m128i(_mm_unpackhi_epi32(ix, iy), _mm_unpacklo_epi32(ix, iy)); // x0 y0 .. x3 y3
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), xy);
+    // A pixel is 64 bits, x then y: the same pixel is an equal 64-bit lane.
+    const __m256i same = _mm256_cmpeq_epi64(xy, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other)));
+    return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(same)));
+}
+#endif
 
 } // namespace zl

@@ -13,13 +13,14 @@ namespace zl {
 
 namespace {
 
-// The three turns, for one coordinate (double) or two at once (VertexPair), with the same
-// operations in the same order either way. `moves` tells which tables a turn rewrites.
+// The three turns, for one coordinate (double) or two or four at once (VertexPair,
+// VertexQuad), with the same operations in the same order either way. `moves` tells which
+// tables a turn rewrites.
 struct AboutX {
     static constexpr std::array<bool, 3> moves{false, true, true};
     // Y' = C*Y - S*Z, Z' = -(S*Y + C*Z); X stays.
     template <typename T>
-    static void turn(T&, T& y, T& z, T C, T S)
+    [[gnu::always_inline]] static void turn(T&, T& y, T& z, const T& C, const T& S)
     {
         const T ny = C * y - S * z;
         z = -(S * y + C * z);
@@ -30,7 +31,7 @@ struct AboutY {
     static constexpr std::array<bool, 3> moves{true, false, true};
     // X' = C*X + S*Z, Z' = S*X - C*Z; Y stays.
     template <typename T>
-    static void turn(T& x, T&, T& z, T C, T S)
+    [[gnu::always_inline]] static void turn(T& x, T&, T& z, const T& C, const T& S)
     {
         const T nx = C * x + S * z;
         z = S * x - C * z;
@@ -41,7 +42,7 @@ struct AboutZ {
     static constexpr std::array<bool, 3> moves{true, true, false};
     // X' = C*X - S*Y, Y' = S*X + C*Y; Z stays.
     template <typename T>
-    static void turn(T& x, T& y, T&, T C, T S)
+    [[gnu::always_inline]] static void turn(T& x, T& y, T&, const T& C, const T& S)
     {
         const T nx = C * x - S * y;
         y = S * x + C * y;
@@ -51,20 +52,21 @@ struct AboutZ {
 
 // What a turn or a step does to each vertex: one or two turns about the same axis, by the
 // angles whose cosines and sines are given, applied one after the other, to doubles or to
-// vertex pairs (T).
+// vertex pairs or quads (T). Forced inline, like VertexQuad: a quad is only ever worked on
+// inside the function built for AVX2 that turns a row.
 template <typename Axis, std::size_t Turns, typename T = double>
 struct Rotation {
     std::array<T, Turns> C;
     std::array<T, Turns> S;
 
-    void operator()(T& x, T& y, T& z) const
+    [[gnu::always_inline]] void operator()(T& x, T& y, T& z) const
     {
         for (std::size_t k = 0; k < Turns; ++k) Axis::turn(x, y, z, C[k], S[k]);
     }
 
     // The same rotation for other numbers: each cosine and sine in every lane.
     template <typename U>
-    [[nodiscard]] Rotation<Axis, Turns, U> as() const
+    [[nodiscard, gnu::always_inline]] Rotation<Axis, Turns, U> as() const
     {
         Rotation<Axis, Turns, U> r{};
         for (std::size_t k = 0; k < Turns; ++k) {
@@ -89,45 +91,166 @@ constexpr int kWords = (kMaxProfilePoints + 63) / 64;
 using Columns = std::array<std::uint64_t, kWords>;
 using RowPixels = std::array<Pixel, kMaxProfilePoints>;
 
-// Turns row r of the tables in place and projects it into `pixels`, in one pass. Returns
-// the columns whose vertex lies on the same pixel as in `other`.
+// Row r of the three tables, and the pixel rows it is projected into (`projected`) and
+// compared with (`before`). They never overlap; saying so keeps the values in registers
+// across the stores. `ahead` is row r + kRowsAhead of the three tables (the last row near
+// the end).
+struct RowPass {
+    double* __restrict x;
+    double* __restrict y;
+    double* __restrict z;
+    Pixel* __restrict projected;
+    const Pixel* __restrict before;
+    int w;
+    int h;
+    std::array<const double*, 3> ahead;
+};
+
+// How many rows ahead of its turn a row of the tables is asked for. A turn reads and writes
+// the tables once, 24 MB for the largest body, with the drawing of each row in between,
+// whose stores into the picture crowd the memory: asked for early, the rows of the three
+// tables are at hand when turned.
+constexpr int kRowsAhead = 4;
+
+RowPass rowPass(GeometryState& s, int r, int w, int h, RowPixels& pixels, const RowPixels& other)
+{
+    const int ahead = std::min(r + kRowsAhead, s.StepCount);
+    return {s.BodyX.row(r), s.BodyY.row(r), s.BodyZ.row(r), pixels.data(), other.data(), w, h,
+            {s.BodyX.row(ahead), s.BodyY.row(ahead), s.BodyZ.row(ahead)}};
+}
+
+// Asks for the memory at p before it is needed: a hint, which changes no result.
+[[gnu::always_inline]] inline void prefetch(const double* p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    static_cast<void>(p);
+#endif
+}
+
+// Turns the vertices of columns c, c + 1, ... at once (a VertexPair or VertexQuad), writes
+// back the tables the turn changes and leaves the turned x and y in `x` and `y`. The same
+// columns a few rows on are asked for meanwhile.
+template <typename Axis, std::size_t Turns, typename Lanes>
+[[gnu::always_inline]] inline void turnLanes(const RowPass& row, int c, const Rotation<Axis, Turns, Lanes>& rotate,
+                                             Lanes& x, Lanes& y)
+{
+    for (const double* table : row.ahead) prefetch(table + c);
+    x = Lanes::load(row.x + c);
+    y = Lanes::load(row.y + c);
+    Lanes z = Lanes::load(row.z + c);
+    rotate(x, y, z);
+    if constexpr (Axis::moves[0]) x.store(row.x + c);
+    if constexpr (Axis::moves[1]) y.store(row.y + c);
+    if constexpr (Axis::moves[2]) z.store(row.z + c);
+}
+
+// Turns and projects columns c and c + 1; a bit for each (bits 0, 1) on the same pixel as
+// before.
+template <typename Axis, std::size_t Turns>
+[[gnu::always_inline]] inline std::uint64_t turnAndProjectPair(const RowPass& row, int c,
+                                                               const Rotation<Axis, Turns, VertexPair>& rotate)
+{
+    VertexPair x, y;
+    turnLanes(row, c, rotate, x, y);
+    return projectPair(row.w, row.h, x, y, row.projected + c, row.before + c);
+}
+
+// Turns and projects column c alone; its bit (bit 0) when on the same pixel as before.
+template <typename Axis, std::size_t Turns>
+[[gnu::always_inline]] inline std::uint64_t turnAndProjectOne(const RowPass& row, int c,
+                                                              const Rotation<Axis, Turns>& rotate)
+{
+    rotate(row.x[c], row.y[c], row.z[c]);
+    row.projected[c] = project(row.w, row.h, row.x[c], row.y[c]);
+    return row.projected[c] == row.before[c];
+}
+
+// Turns row r of the tables in place and projects it into `pixels`, in one pass, two
+// vertices at a time. Returns the columns whose vertex lies on the same pixel as in `other`.
 template <typename Axis, std::size_t Turns>
 Columns turnAndProjectRow(GeometryState& s, int r, int w, int h, const Rotation<Axis, Turns>& rotate,
                           RowPixels& pixels, const RowPixels& other)
 {
-    const int columns = s.BodyPointCount;
-    // The three tables and the two pixel rows never overlap; saying so keeps the values in
-    // registers across the stores.
-    double* __restrict const bx = s.BodyX.row(r);
-    double* __restrict const by = s.BodyY.row(r);
-    double* __restrict const bz = s.BodyZ.row(r);
-    Pixel* __restrict const projected = pixels.data();
-    const Pixel* __restrict const before = other.data();
+    const RowPass row = rowPass(s, r, w, h, pixels, other);
     const auto rotatePair = rotate.template as<VertexPair>();
     Columns same{};
     for (std::size_t k = 0; k < kWords; ++k) {
         const int first = static_cast<int>(k) * 64;
-        const int end = std::min(columns, first + 64);
+        const int end = std::min(s.BodyPointCount, first + 64);
         std::uint64_t bits = 0;
         int c = first;
-        for (; c + 2 <= end; c += 2) {
-            VertexPair x = VertexPair::load(bx + c), y = VertexPair::load(by + c), z = VertexPair::load(bz + c);
-            rotatePair(x, y, z);
-            if constexpr (Axis::moves[0]) x.store(bx + c);
-            if constexpr (Axis::moves[1]) y.store(by + c);
-            if constexpr (Axis::moves[2]) z.store(bz + c);
-            const auto i = static_cast<std::size_t>(c);
-            bits |= std::uint64_t{projectPair(w, h, x, y, projected + i, before + i)} << (c - first);
-        }
-        if (c < end) {   // an odd last column
-            rotate(bx[c], by[c], bz[c]);
-            const auto i = static_cast<std::size_t>(c);
-            projected[i] = project(w, h, bx[c], by[c]);
-            bits |= std::uint64_t{projected[i] == before[i]} << (c - first);
-        }
+        for (; c + 2 <= end; c += 2) bits |= turnAndProjectPair(row, c, rotatePair) << (c - first);
+        if (c < end) bits |= turnAndProjectOne(row, c, rotate) << (c - first); // an odd last column
         same[k] = bits;
     }
     return same;
+}
+
+#ifdef ZL_VERTEX_QUAD_AVX2
+// The same, four vertices at a time, for a processor with AVX2. Each column is turned and
+// projected with the same operations in the same order as by turnAndProjectRow, and AVX2
+// alone has no fused multiply-add that could merge a multiplication into an addition: the
+// tables and the pixels are the same to the bit. The columns left after the quads go in a
+// pair and one alone, as there.
+template <typename Axis, std::size_t Turns>
+__attribute__((target("avx2"))) Columns turnAndProjectRowAvx2(GeometryState& s, int r, int w, int h,
+                                                              const Rotation<Axis, Turns>& rotate,
+                                                              RowPixels& pixels, const RowPixels& other)
+{
+    const RowPass row = rowPass(s, r, w, h, pixels, other);
+    const auto rotateQuad = rotate.template as<VertexQuad>();
+    const auto rotatePair = rotate.template as<VertexPair>();
+    Columns same{};
+    for (std::size_t k = 0; k < kWords; ++k) {
+        const int first = static_cast<int>(k) * 64;
+        const int end = std::min(s.BodyPointCount, first + 64);
+        std::uint64_t bits = 0;
+        int c = first;
+        for (; c + 4 <= end; c += 4) {
+            VertexQuad x, y;
+            turnLanes(row, c, rotateQuad, x, y);
+            bits |= std::uint64_t{projectQuad(w, h, x, y, row.projected + c, row.before + c)} << (c - first);
+        }
+        if (c + 2 <= end) {
+            bits |= turnAndProjectPair(row, c, rotatePair) << (c - first);
+            c += 2;
+        }
+        if (c < end) bits |= turnAndProjectOne(row, c, rotate) << (c - first);
+        same[k] = bits;
+    }
+    return same;
+}
+#endif
+
+template <typename Axis, std::size_t Turns>
+using RowTurn = Columns (*)(GeometryState&, int, int, int, const Rotation<Axis, Turns>&, RowPixels&,
+                            const RowPixels&);
+
+#ifdef ZL_VERTEX_QUAD_AVX2
+// Whether the processor and its system run AVX2 code, asked once.
+bool hasAvx2()
+{
+    static const bool avx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return avx2;
+}
+#endif
+
+// The row turn for this processor, the only place that chooses. The AVX2 one is built for
+// AVX2 in functions of this file alone (what they share with the rest of the program is
+// inlined into them, or built without AVX2 and called), and runs only where the processor
+// has AVX2. Every other processor, and every other compiler, takes the two-lane one.
+template <typename Axis, std::size_t Turns>
+RowTurn<Axis, Turns> rowTurnForThisProcessor()
+{
+#ifdef ZL_VERTEX_QUAD_AVX2
+    if (hasAvx2()) return &turnAndProjectRowAvx2<Axis, Turns>;
+#endif
+    return &turnAndProjectRow<Axis, Turns>;
 }
 
 // The segments of a row that the next row draws again, on exactly the same pixels: segment c
@@ -137,16 +260,12 @@ Columns turnAndProjectRow(GeometryState& s, int r, int w, int h, const Rotation<
 // its ends), so it paints over whatever this copy painted and whatever was drawn over it in
 // between; the picture ends exactly as if both copies had been drawn. This holds for a body
 // of any colours, and a dense body repeats most of its segments from row to row.
-Columns segmentsDrawnAgain(const Columns& sameVertex)
+// Given word k of the vertices that stay and word k - 1 (0 for the first), it gives word k
+// of the segments, in registers: no array of words is written and read back between the
+// row's turn and its drawing.
+std::uint64_t segmentsDrawnAgain(std::uint64_t sameVertex, std::uint64_t sameVertexBefore)
 {
-    Columns again{};
-    std::uint64_t carry = 0;
-    for (std::size_t k = 0; k < kWords; ++k) {
-        const std::uint64_t previousVertex = (sameVertex[k] << 1) | carry;
-        carry = sameVertex[k] >> 63;
-        again[k] = sameVertex[k] & previousVertex;
-    }
-    return again;
+    return sameVertex & (sameVertex << 1 | sameVertexBefore >> 63);
 }
 
 // Turns the stored body with `rotate` and draws it, row by row, each segment in the colour
@@ -164,22 +283,21 @@ void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<Axis,
     Columns inRow{};
     for (int c = 1; c < columns; ++c) inRow[static_cast<std::size_t>(c / 64)] |= std::uint64_t{1} << (c % 64);
 
+    const RowTurn<Axis, Turns> turnRow = rowTurnForThisProcessor<Axis, Turns>();
     RowPixels a{};
     RowPixels b{};
     RowPixels* current = &a;
     RowPixels* next = &b;
-    turnAndProjectRow(s, 1, w, h, rotate, *current, *next);
+    turnRow(s, 1, w, h, rotate, *current, *next);
     std::array<Segment, kMaxProfilePoints> segments;
     for (int r = 1; r <= rows; ++r) {
-        Columns draw = inRow;
-        if (r < rows) {
-            const Columns again = segmentsDrawnAgain(turnAndProjectRow(s, r + 1, w, h, rotate, *next, *current));
-            for (std::size_t k = 0; k < kWords; ++k) draw[k] &= ~again[k];
-        }
+        // The vertices of the next row on the same pixels as in this one; none below the last.
+        const Columns sameBelow = r < rows ? turnRow(s, r + 1, w, h, rotate, *next, *current) : Columns{};
         const RowPixels& pixels = *current;
         std::size_t n = 0;
         for (std::size_t k = 0; k < kWords; ++k) {
-            for (std::uint64_t bits = draw[k]; bits != 0; bits &= bits - 1) {
+            const std::uint64_t again = segmentsDrawnAgain(sameBelow[k], k > 0 ? sameBelow[k - 1] : 0);
+            for (std::uint64_t bits = inRow[k] & ~again; bits != 0; bits &= bits - 1) {
                 const std::size_t i = k * 64 + static_cast<std::size_t>(std::countr_zero(bits));
                 segments[n++] = {pixels[i - 1], pixels[i], columnColour(s, static_cast<int>(i))};
             }
