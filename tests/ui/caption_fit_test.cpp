@@ -1,4 +1,5 @@
 #include "ui/Unit2.h"
+#include "ui/widgets/text_fitting.h"
 #include "window_test_support.h"
 #include "tests/case_table.h"
 
@@ -8,8 +9,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
@@ -83,12 +82,7 @@ TEST_P(CaptionFit, NoCaptionRunsIntoItsNeighbourAndNoButtonCaptionOutgrowsItsBut
     for (const char* name : {"xpButton10", "xpButton11"}) {
         auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QStyle& style = *button->style();
-        const int room = style.subElementRect(QStyle::SE_PushButtonContents, &option, button).width()
-                         - 2 * style.pixelMetric(QStyle::PM_ButtonMargin, &option, button);
-        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), room)
+        EXPECT_TRUE(captionFits(*button, button->font(), button->text()))
             << name << " \"" << button->text().toStdString() << "\"";
     }
 }
