@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace zl {
 
@@ -54,16 +52,24 @@ std::string_view formatGeneral(double value, std::string_view decimalSeparator,
         return out.text();
     }
 
-    // "%.14e" gives exactly 15 significant digits, correctly rounded, and the exponent.
+    // Scientific notation with 14 decimals gives exactly 15 significant digits, correctly
+    // rounded, and the exponent: "1.50000000000000e-01". std::to_chars, unlike printf, never
+    // follows the C library's locale, which Qt sets from the environment at start (a decimal
+    // comma under uk_UA or ru_RU).
     char sci[32];
-    std::snprintf(sci, sizeof sci, "%.*e", kPrecision - 1, std::fabs(value));
+    const auto [sciEnd, sciError] = std::to_chars(sci, sci + sizeof sci, std::fabs(value),
+                                                  std::chars_format::scientific, kPrecision - 1);
+    (void)sciError; // 32 characters hold every finite double in this form
     char digits[kPrecision];
     int count = 0;
     const char* p = sci;
     for (; *p != 'e'; ++p) {
-        if (*p != '.' && count < kPrecision) digits[count++] = *p;
+        if (*p >= '0' && *p <= '9' && count < kPrecision) digits[count++] = *p;
     }
-    const int exponent = std::atoi(p + 1);
+    ++p;
+    if (*p == '+') ++p;
+    int exponent = 0;
+    std::from_chars(p, sciEnd, exponent);
     while (count > 1 && digits[count - 1] == '0') --count;
     const std::string_view mantissa(digits, static_cast<std::size_t>(count));
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <string>
 
@@ -46,7 +47,7 @@ TEST_P(GeneralFormat, ShowsUpToFifteenDigits)
     EXPECT_EQ(zl::formatGeneral(c.value, c.separator, buffer), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, GeneralFormat, testing::Values(
+const FormatCase kFormatCases[] = {
     FormatCase{"StartStep", 0.1, ".", "0.1"},
     FormatCase{"StartStepWithComma", 0.1, ",", "0,1"},
     FormatCase{"DriftHiddenBeyondFifteenDigits", 0.15000000000000002, ".", "0.15"},
@@ -59,8 +60,26 @@ INSTANTIATE_TEST_SUITE_P(Values, GeneralFormat, testing::Values(
     FormatCase{"FifteenIntegerDigits", 123456789012345.0, ".", "123456789012345"},
     FormatCase{"TenMinusPressesLeaveARemainder", pressMinus(0.1, 10), ".",
                "1.04083408558608E-17"},
-    FormatCase{"ElevenMinusPressesGoNegative", pressMinus(0.1, 11), ",", "-0,00999999999999999"}),
-    zl::test::CaseName());
+    FormatCase{"ElevenMinusPressesGoNegative", pressMinus(0.1, 11), ",", "-0,00999999999999999"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, GeneralFormat, testing::ValuesIn(kFormatCases), zl::test::CaseName());
+
+// Qt sets the C library's locale from the environment at start; under a Ukrainian or
+// Russian locale the C library writes numbers with a decimal comma. The texts must not
+// change: the separator is the caller's alone.
+TEST(GeneralFormatUnderTheCLibrarysLocale, IsTheSameAsInTheCLocale)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "uk_UA.UTF-8") == nullptr) {
+        GTEST_SKIP() << "the locale uk_UA.UTF-8 is not installed (scripts/install-deps makes it)";
+    }
+    for (const FormatCase& c : kFormatCases) {
+        char buffer[zl::kNumberBufferSize];
+        EXPECT_EQ(zl::formatGeneral(c.value, c.separator, buffer), c.expected) << c.name;
+    }
+    std::setlocale(LC_ALL, before.c_str());
+}
 
 TEST(IntegerFormat, PlainDigitsWithMinus)
 {
