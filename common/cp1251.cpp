@@ -14,7 +14,7 @@ public:
     Converter(const char* to, const char* from) : m_cd(iconv_open(to, from))
     {
         if (m_cd == reinterpret_cast<iconv_t>(-1)) {
-            throw Error(std::string("No text conversion from ") + from + " to " + to);
+            throw Error(std::string("Система не вміє перетворювати текст з ") + from + " на " + to);
         }
     }
     ~Converter() { iconv_close(m_cd); }

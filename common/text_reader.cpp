@@ -2,9 +2,9 @@
 
 #include "common/cp1251.h"
 #include "common/error.h"
+#include "common/file_error.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kEndOfText = 0x1A;
 
-[[noreturn]] void throwIoError(const std::string& what, const std::string& path, int err)
+[[noreturn]] void throwIoError(FileStep step, const std::string& path, int err)
 {
-    throw Error(what + " \"" + path + "\": " + std::strerror(err));
+    throw Error(fileErrorMessage(step, path, err));
 }
 
 FileOpener& fileOpener()
@@ -35,7 +35,7 @@ void TextLineReader::open(const std::string& path)
     errno = 0;
     const FileOpener& opener = fileOpener();
     m_file = opener ? opener(path) : std::fopen(path.c_str(), "rb");
-    if (m_file == nullptr) throwIoError("Cannot open file", path, errno != 0 ? errno : EIO);
+    if (m_file == nullptr) throwIoError(FileStep::Open, path, errno != 0 ? errno : EIO);
     m_path = path;
 }
 
@@ -57,7 +57,7 @@ void TextLineReader::fill()
         if (std::ferror(m_file)) {
             const int err = errno != 0 ? errno : EIO;
             m_ended = true;
-            throwIoError("Cannot read file", m_path, err);
+            throwIoError(FileStep::Read, m_path, err);
         }
         m_ended = true;
     }

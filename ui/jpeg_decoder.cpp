@@ -1,11 +1,13 @@
 #include "ui/jpeg_decoder.h"
 
 #include "common/error.h"
+#include "common/file_error.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QIODevice>
 
+#include <cerrno>
 #include <csetjmp>
 #include <memory>
 #include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
@@ -80,6 +82,7 @@ struct DeviceSource {
     jpeg_source_mgr pub;
     QIODevice* device;
     bool readFailed;
+    int readError;
     bool startOfFile;
     JOCTET buffer[65536];
 };
@@ -96,6 +99,7 @@ void initSource(j_decompress_ptr cinfo)
 boolean fillInputBuffer(j_decompress_ptr cinfo)
 {
     auto* src = reinterpret_cast<DeviceSource*>(cinfo->src);
+    errno = 0;
     const qint64 n = src->device->read(reinterpret_cast<char*>(src->buffer), sizeof src->buffer);
     if (n > 0) {
         src->pub.next_input_byte = src->buffer;
@@ -104,6 +108,7 @@ boolean fillInputBuffer(j_decompress_ptr cinfo)
         return TRUE;
     }
     src->readFailed = n < 0;
+    if (src->readFailed) src->readError = errno != 0 ? errno : EIO;
     // Nothing at all is another message than a file that ends early, as in libjpeg's own
     // file source.
     if (src->startOfFile) ERREXIT(cinfo, JERR_INPUT_EMPTY);
@@ -138,6 +143,7 @@ void initDeviceSource(DeviceSource& src, QIODevice& device)
     src.pub.next_input_byte = nullptr;
     src.device = &device;
     src.readFailed = false;
+    src.readError = 0;
     src.startOfFile = true;
 }
 
@@ -288,10 +294,40 @@ Outcome runDecoder(jpeg_decompress_struct& cinfo, ErrorManager& err, jpeg_source
     return Outcome::Decoded;
 }
 
-QString decodeFailurePrefix(const QString& name)
+// What libjpeg found wrong, in the program's language. Its own messages are English and
+// name the inner workings of the format; a pupil needs only to know what kind of fault it is.
+QString libraryReason(int messageCode)
 {
-    return name.isEmpty() ? QStringLiteral("Cannot decode picture: ")
-                          : QStringLiteral("Cannot decode picture \"%1\": ").arg(name);
+    switch (messageCode) {
+    case JERR_NO_SOI:
+        return QStringLiteral("це не малюнок JPEG");
+    case JERR_INPUT_EMPTY:
+        return QStringLiteral("файл порожній");
+    case JERR_INPUT_EOF:
+    case JWRN_JPEG_EOF:
+        return QStringLiteral("файл обірваний");
+    case JERR_OUT_OF_MEMORY:
+        return QStringLiteral("недостатньо пам'яті");
+    case JERR_ARITH_NOTIMPL:
+    case JERR_BAD_PRECISION:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_NOT_COMPILED:
+    case JERR_NOTIMPL:
+    case JERR_SOF_UNSUPPORTED:
+        return QStringLiteral("такий різновид JPEG програма не показує");
+    default:
+        return QStringLiteral("дані малюнка пошкоджені");
+    }
+}
+
+// The message of a picture that could not be decoded. Texts are joined, never put through
+// QString::arg one after another: a later arg() would rewrite a "%1" in the file's name.
+QString decodeFailure(const QString& name, const QString& reason)
+{
+    const QString picture = name.isEmpty() ? QStringLiteral("Не вдалося показати малюнок")
+                                           : QStringLiteral("Не вдалося показати малюнок \"") + name
+                                                 + QLatin1Char('"');
+    return picture + QStringLiteral(": ") + reason;
 }
 
 // How a decode from a device ended; `readFailed` tells a read error of the device from a
@@ -299,22 +335,24 @@ QString decodeFailurePrefix(const QString& name)
 struct DeviceDecode {
     QImage image;
     bool readFailed = false;
+    int readError = 0;   // the system's error number of a read that failed
 };
 
 // Decodes the picture that the device holds from its start. The device is read twice, a
 // block at a time: once to count its scans, once to decode.
 DeviceDecode decodeDevice(QIODevice& device, const QString& name)
 {
-    const QString prefix = decodeFailurePrefix(name);
     DeviceDecode result;
     const auto tooManyScans = [&] {
-        return Error((prefix + QStringLiteral("Progressive picture of more than %1 scans")
-                                   .arg(kMaxJpegScans))
+        return Error(decodeFailure(name, QStringLiteral("кількість проходів прогресивного малюнка "
+                                                        "перевищує ")
+                                             + QString::number(kMaxJpegScans))
                          .toStdString());
     };
     if (countScans(device, kMaxJpegScans) > kMaxJpegScans) throw tooManyScans();
     if (!device.seek(0)) {
         result.readFailed = true;
+        result.readError = EIO;
         return result;
     }
 
@@ -335,6 +373,7 @@ DeviceDecode decodeDevice(QIODevice& device, const QString& name)
 
     if (source->readFailed) {
         result.readFailed = true;
+        result.readError = source->readError;
         result.image = QImage();
         return result;
     }
@@ -342,25 +381,25 @@ DeviceDecode decodeDevice(QIODevice& device, const QString& name)
     case Outcome::Decoded:
         return result;
     case Outcome::LibraryError:
-        throw Error((prefix + QString::fromLatin1(err.message)).toStdString());
+        throw Error(decodeFailure(name, libraryReason(err.pub.msg_code)).toStdString());
     case Outcome::TooLarge:
-        throw Error((prefix
-                     + QStringLiteral("Picture too large: %1 x %2 pixels (at most %3 on a side "
-                                      "and %4 in all)")
-                           .arg(width)
-                           .arg(height)
-                           .arg(kMaxJpegSide)
-                           .arg(kMaxJpegPixels))
+        throw Error(decodeFailure(name, QStringLiteral("завеликий малюнок, ") + QString::number(width)
+                                            + QStringLiteral(" × ") + QString::number(height)
+                                            + QStringLiteral(" пікселів (щонайбільше ")
+                                            + QString::number(kMaxJpegSide)
+                                            + QStringLiteral(" по кожній стороні й ")
+                                            + QString::number(kMaxJpegPixels)
+                                            + QStringLiteral(" загалом)"))
                         .toStdString());
     case Outcome::TooManyScans:
         throw tooManyScans();
     case Outcome::NoMemory:
         break;
     }
-    throw Error(QStringLiteral("Недостатньо пам'яті, щоб показати малюнок%1 (%2 × %3 пікселів)")
-                    .arg(name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name))
-                    .arg(width)
-                    .arg(height)
+    const QString picture = name.isEmpty() ? QString() : QStringLiteral(" \"") + name + QLatin1Char('"');
+    throw Error((QStringLiteral("Недостатньо пам'яті, щоб показати малюнок") + picture + QStringLiteral(" (")
+                 + QString::number(width) + QStringLiteral(" × ") + QString::number(height)
+                 + QStringLiteral(" пікселів)"))
                     .toStdString());
 }
 
@@ -377,14 +416,22 @@ QImage decodeJpeg(const QByteArray& bytes, const QString& name)
 QImage decodeJpegFile(const QString& path)
 {
     QFile file(path);
-    const auto readFailure = [&] {
-        return Error(QStringLiteral("Cannot read picture \"%1\": %2")
-                         .arg(path, file.errorString())
-                         .toStdString());
-    };
-    if (!file.open(QIODevice::ReadOnly)) throw readFailure();
+    const std::string shownPath = path.toStdString();
+    // A file on disk is opened by the C library, whose error number says why it failed;
+    // Qt's own text for it follows the locale. Resources open through Qt.
+    if (path.startsWith(QLatin1Char(':'))) {
+        if (!file.open(QIODevice::ReadOnly)) throw Error(fileErrorMessage(FileStep::Open, shownPath, ENOENT));
+    } else {
+        errno = 0;
+        std::FILE* handle = std::fopen(QFile::encodeName(path).constData(), "rb");
+        if (handle == nullptr) throw Error(fileErrorMessage(FileStep::Open, shownPath, errno != 0 ? errno : EIO));
+        if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            std::fclose(handle);
+            throw Error(fileErrorMessage(FileStep::Open, shownPath, EIO));
+        }
+    }
     DeviceDecode decoded = decodeDevice(file, path);
-    if (decoded.readFailed) throw readFailure();
+    if (decoded.readFailed) throw Error(fileErrorMessage(FileStep::Read, shownPath, decoded.readError));
     return std::move(decoded.image);
 }
 

@@ -21,8 +21,9 @@ inline constexpr int kMaxJpegScans = 64;
 // Colour (YCbCr, RGB), grey and CMYK/YCCK pictures are accepted; CMYK is turned into RGB
 // with the Adobe convention (inverted values) when the Adobe marker says so.
 //
-// Every failure throws zl::Error with a message a pupil can read, for example
-//   Cannot decode picture "x.jpg": Not a JPEG file: starts with 0x89 0x50
+// Every failure throws zl::Error with a message a pupil can read, in the program's
+// language, for example
+//   Не вдалося показати малюнок "x.jpg": це не малюнок JPEG
 // `name` only names the picture in that message.
 //
 // libjpeg reports damaged data (a file cut short, a bad Huffman code, a broken progression)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -96,6 +97,36 @@ TEST(LineReading, UnreadableFileIsAnError)
     if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem to fail a read";
     reader.open("/proc/self/mem");
     EXPECT_THROW((void)reader.readLine(), zl::Error);
+}
+
+// The error box speaks the program's language, whatever the C library's locale: the
+// system's reason is put in the program's own words.
+TEST(LineReading, RefusedFileIsReportedInTheProgramsLanguage)
+{
+    struct Case {
+        int err;
+        const char* message;
+    };
+    const Case cases[] = {
+        {EACCES, "Немає доступу до файлу \"Тести/1.murv\""},
+        {ENOENT, "Не вдалося відкрити файл \"Тести/1.murv\": файл не знайдено"},
+        {EMFILE, "Не вдалося відкрити файл \"Тести/1.murv\": відкрито забагато файлів"},
+        {EPROTO, "Не вдалося відкрити файл \"Тести/1.murv\": системна помилка 71"},
+    };
+    for (const Case& c : cases) {
+        zl::setFileOpener([&](const std::string&) -> std::FILE* {
+            errno = c.err;
+            return nullptr;
+        });
+        zl::TextLineReader reader;
+        try {
+            reader.open("Тести/1.murv");
+            ADD_FAILURE() << c.message;
+        } catch (const zl::Error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    zl::setFileOpener({});
 }
 
 TEST(FileExists, OnlyRegularFilesCount)

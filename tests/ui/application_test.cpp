@@ -22,7 +22,7 @@ public:
     {
         if (e->type() != QEvent::User) return QObject::event(e);
         ++handled;
-        throw zl::Error("Cannot read file \"1.murv\": Input/output error");
+        throw zl::Error("Не вдалося прочитати файл \"1.murv\": помилка введення-виведення");
     }
 };
 
@@ -37,7 +37,7 @@ TEST(Application, ErrorEscapingAnEventReachesTheErrorBoxAndTheProgramGoesOn)
     EXPECT_EQ(receiver.handled, 2);
     EXPECT_EQ(boxes.seen[0].title, "Зорелад");
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(boxes.seen[0].text, "Cannot read file \"1.murv\": Input/output error.");
+    EXPECT_EQ(boxes.seen[0].text, "Не вдалося прочитати файл \"1.murv\": помилка введення-виведення.");
 }
 
 // A step whose memory runs out says so in the program's language and the program goes on.

@@ -151,7 +151,7 @@ TEST_P(RefusesCutFile, AsPrematureEnd)
     const QByteArray cut =
         c.keepFromStart > 0 ? whole.left(c.keepFromStart) : whole.chopped(c.keepFromEnd);
     EXPECT_EQ(decodeError(cut, QStringLiteral("cut.jpg")),
-              "Cannot decode picture \"cut.jpg\": Premature end of JPEG file");
+              "Не вдалося показати малюнок \"cut.jpg\": файл обірваний");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +169,7 @@ TEST(JpegDecoder, CutInsideTheHeaderIsPrematureEnd)
     const qsizetype sof = frameHeaderOffset(whole);
     ASSERT_GE(sof, 0);
     EXPECT_EQ(decodeError(whole.left(sof + 6), QStringLiteral("cut.jpg")),
-              "Cannot decode picture \"cut.jpg\": Premature end of JPEG file");
+              "Не вдалося показати малюнок \"cut.jpg\": файл обірваний");
 }
 
 struct NotJpegCase {
@@ -191,14 +191,16 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusesNonJpeg,
     testing::Values(
         NotJpegCase{"Png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "x.jpg",
-                    "Cannot decode picture \"x.jpg\": Not a JPEG file: starts with 0x89 0x50"},
+                    "Не вдалося показати малюнок \"x.jpg\": це не малюнок JPEG"},
         NotJpegCase{"Text", QByteArray("Hello"), "підручник.jpg",
-                    "Cannot decode picture \"підручник.jpg\": Not a JPEG file: starts with "
-                    "0x48 0x65"},
+                    "Не вдалося показати малюнок \"підручник.jpg\": це не малюнок JPEG"},
         NotJpegCase{"Empty", QByteArray(), "x.jpg",
-                    "Cannot decode picture \"x.jpg\": Empty input file"},
+                    "Не вдалося показати малюнок \"x.jpg\": файл порожній"},
         NotJpegCase{"Unnamed", QByteArray("GIF89a"), "",
-                    "Cannot decode picture: Not a JPEG file: starts with 0x47 0x49"}),
+                    "Не вдалося показати малюнок: це не малюнок JPEG"},
+        // A "%1" in the name stays as it is: no later argument is put in its place.
+        NotJpegCase{"PercentInTheName", QByteArray("Hello"), "Тест%1/%2cil.jpg",
+                    "Не вдалося показати малюнок \"Тест%1/%2cil.jpg\": це не малюнок JPEG"}),
     zl::test::CaseName());
 
 struct SizeCase {
@@ -216,17 +218,16 @@ TEST_P(FrameSize, OverTheLimitIsRefusedBeforeDecoding)
     const auto& c = GetParam();
     const std::string message =
         decodeError(withFrameSize(fixture(c.file), c.width, c.height), QStringLiteral("big.jpg"));
-    const std::string refusal = "Cannot decode picture \"big.jpg\": Picture too large: "
-        + std::to_string(c.width) + " x " + std::to_string(c.height)
-        + " pixels (at most 16384 on a side and 64000000 in all)";
+    const std::string refusal = "Не вдалося показати малюнок \"big.jpg\": завеликий малюнок, "
+        + std::to_string(c.width) + " × " + std::to_string(c.height)
+        + " пікселів (щонайбільше 16384 по кожній стороні й 64000000 загалом)";
     if (c.tooLarge) {
         EXPECT_EQ(message, refusal);
     } else {
         // Within the limits the header is accepted and decoding starts; it then runs out of
         // scan data, which only covers 16 x 8 pixels.
         EXPECT_EQ(message,
-                  "Cannot decode picture \"big.jpg\": Corrupt JPEG data: premature end of data "
-                  "segment");
+                  "Не вдалося показати малюнок \"big.jpg\": дані малюнка пошкоджені");
     }
 }
 
@@ -250,29 +251,25 @@ TEST(JpegDecoderFile, ReadsAFileByPath)
     EXPECT_EQ(image.size(), QSize(16, 8));
 }
 
-TEST(JpegDecoderFile, MissingFileNamesThePathAndTheReason)
-{
-    const QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("cil.jpg"));
-    // The reason is the system's, in the words of Qt's Ukrainian texts when they are
-    // installed.
-    QFile missing(path);
-    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
-    ASSERT_EQ(missing.error(), QFileDevice::OpenError);
-    EXPECT_EQ(errorOf([&] { (void)zl::decodeJpegFile(path); }),
-              ("Cannot read picture \"" + path + "\": " + missing.errorString()).toStdString());
-}
-
-TEST(JpegDecoderFile, FolderCannotBeRead)
+// The reason is the program's own words, whatever the locale: the system's texts follow it.
+TEST(JpegDecoderFile, FileThatCannotBeOpenedOrReadNamesThePathAndTheReason)
 {
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("conus.jpg")));
-    const QString path = dir.filePath(QStringLiteral("conus.jpg"));
-    const std::string message = errorOf([&] { (void)zl::decodeJpegFile(path); });
-    EXPECT_EQ(message.rfind(("Cannot read picture \"" + path + "\": ").toStdString(), 0), 0u)
-        << message;
+    // A folder in the path whose name holds "%1" and "%2" keeps them.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Тест%1 %2")));
+    const struct {
+        QString path;
+        const char* message;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("Тест%1 %2/cil.jpg")), "Не вдалося відкрити файл \"%1\": файл не знайдено"},
+        {dir.filePath(QStringLiteral("conus.jpg")), "Не вдалося прочитати файл \"%1\": це тека, а не файл"},
+    };
+    for (const auto& c : cases) {
+        const std::string expected = QString::fromUtf8(c.message).replace(QStringLiteral("%1"), c.path).toStdString();
+        EXPECT_EQ(errorOf([&] { (void)zl::decodeJpegFile(c.path); }), expected);
+    }
 }
 
 TEST(JpegDecoderFile, UndecodableFileNamesThePath)
@@ -285,8 +282,7 @@ TEST(JpegDecoderFile, UndecodableFileNamesThePath)
     file.write(QByteArray("\x89PNG\r\n\x1a\n", 8));
     file.close();
     EXPECT_EQ(errorOf([&] { (void)zl::decodeJpegFile(path); }),
-              ("Cannot decode picture \"" + path + "\": Not a JPEG file: starts with 0x89 0x50")
-                  .toStdString());
+              ("Не вдалося показати малюнок \"" + path + "\": це не малюнок JPEG").toStdString());
 }
 
 // The process's peak resident memory so far, in bytes (each test runs in a process of its
@@ -327,7 +323,7 @@ TEST(JpegDecoderFile, HugeFileIsReadAsFarAsThePictureGoes)
     const long long before = peakMemory();
     EXPECT_EQ(zl::decodeJpegFile(whole).size(), QSize(16, 8));
     EXPECT_EQ(errorOf([&] { (void)zl::decodeJpegFile(cut); }),
-              ("Cannot decode picture \"" + cut + "\": Premature end of JPEG file").toStdString());
+              ("Не вдалося показати малюнок \"" + cut + "\": файл обірваний").toStdString());
     EXPECT_LT(peakMemory() - before, 32 * kMegabyte);
 }
 
@@ -346,7 +342,8 @@ TEST(JpegDecoder, ProgressivePictureOfTooManyScansIsRefused)
     options.passesPerCoefficient = 2;
     const QByteArray beyond = zl::encodeJpegSamples(grey.data(), 64, 48, zl::JpegSamples::Grey, options);
     EXPECT_EQ(decodeError(beyond, QStringLiteral("circle.jpg")),
-              "Cannot decode picture \"circle.jpg\": Progressive picture of more than 64 scans");
+              "Не вдалося показати малюнок \"circle.jpg\": кількість проходів прогресивного малюнка "
+              "перевищує 64");
 }
 
 struct StoredPictureCase {

@@ -318,7 +318,7 @@ TEST_F(TestWindow, UnreadableFileReachesTheErrorBoxAndStartsNoRun)
     m_form4->show();   // returns once the error box is closed
 
     ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].text.toStdString(), "Cannot read file \"" + path(1) + "\": Input/output error.");
+    EXPECT_EQ(boxes.seen[0].text.toStdString(), "Не вдалося прочитати файл \"" + path(1) + "\": помилка введення-виведення.");
     EXPECT_EQ(boxes.seen[0].title, "Зорелад");
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(question(), "");
