@@ -5,6 +5,7 @@
 #include "ui_Unit6.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScrollBar>
 
@@ -22,6 +23,10 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     // role of that name; the button colour is the one the classic scroll-bar track takes.
     m_ui->scrollArea->viewport()->setBackgroundRole(QPalette::Button);
     m_ui->scrollArea->viewport()->setAutoFillBackground(true);
+    // The page scrolls by keys as soon as the window is shown: the scroll area takes the
+    // arrows and the page keys, this window Home and End, which the area leaves alone.
+    m_ui->scrollArea->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_ui->scrollArea);
 }
 
 TForm6::~TForm6() = default;
@@ -32,6 +37,18 @@ void TForm6::setPicture(const QImage& picture)
     m_ui->Image1->resize(picture.width(), picture.height());
     // A new page opens at its top, not at the place the last one was scrolled to.
     m_ui->scrollArea->verticalScrollBar()->setValue(0);
+}
+
+void TForm6::keyPressEvent(QKeyEvent* event)
+{
+    QScrollBar* bar = m_ui->scrollArea->verticalScrollBar();
+    if (event->key() == Qt::Key_Home) {
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    } else if (event->key() == Qt::Key_End) {
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void TForm6::resizeEvent(QResizeEvent* event)

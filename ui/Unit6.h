@@ -20,6 +20,7 @@ public:
     void setPicture(const QImage& picture);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

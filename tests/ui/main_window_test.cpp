@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScrollArea>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -97,6 +98,74 @@ TEST_F(MainWindow, OpensWithUkrainianTextsAndStartValues)
     EXPECT_EQ(find<QWidget>("Image1")->size(), QSize(900, 601));
 }
 
+// The order of the controls, hidden ones and those that take no focus (the surface's
+// panel) left out.
+TEST_F(MainWindow, TabAndShiftTabVisitTheControlsInTheirOrder)
+{
+    create();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const QStringList order = {"xpButton3", "xpButton4",   "xpButton5",  "xpButton10", "xpButton11",
+                               "xpButton13", "xpButton14", "Edit2",      "Edit3",      "ScrollBar1",
+                               "ScrollBar2", "ColorGrid1", "ScrollBar3", "xpCheckBox1",
+                               "xpCheckBox2", "xpCheckBox3"};
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    find(order.front().toLatin1().constData())->setFocus(Qt::TabFocusReason);
+    QStringList forward{focused()};
+    for (qsizetype i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        forward << focused();
+    }
+    EXPECT_EQ(forward, order + QStringList{order.front()});
+
+    QStringList backward{focused()};
+    for (qsizetype i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(form->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << focused();
+    }
+    QStringList reversed(order.rbegin(), order.rend());
+    EXPECT_EQ(backward, QStringList{order.front()} + reversed);
+}
+
+// Each arrow moves the foreground cell one place, within its row or its column, and each
+// move is a change of the drawing colour; at the grid's edge nothing changes.
+TEST_F(MainWindow, ArrowKeysOnTheFocusedColourGridChangeTheDrawingColour)
+{
+    create();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* grid = find<ColorGrid>("ColorGrid1");
+    grid->setFocus(Qt::TabFocusReason);
+    QSignalSpy changes(grid, &ColorGrid::changed);
+    struct Step {
+        Qt::Key key;
+        int cell;
+        zl::Colour colour;
+    };
+    const Step steps[] = {
+        {Qt::Key_Left, 0, zl::kWhite},  // the first cell: no change, the colour of the reset
+        {Qt::Key_Up, 0, zl::kWhite},
+        {Qt::Key_Right, 1, 0x000080},   // maroon
+        {Qt::Key_Down, 5, 0x800080},    // purple
+        {Qt::Key_Right, 6, 0x808000},   // teal
+        {Qt::Key_Right, 7, 0xC0C0C0},   // silver, the last of the row
+        {Qt::Key_Right, 7, 0xC0C0C0},   // no wrap into the next row
+        {Qt::Key_Down, 11, 0x00FFFF},   // yellow
+        {Qt::Key_Down, 15, 0xF0FBFF},   // cream, though the cell shows white
+        {Qt::Key_Down, 15, 0xF0FBFF},
+    };
+    int expectedChanges = 0;
+    int cell = 0;
+    for (const Step& step : steps) {
+        if (step.cell != cell) ++expectedChanges;
+        cell = step.cell;
+        QTest::keyClick(form->windowHandle(), step.key);
+        EXPECT_EQ(grid->foregroundIndex(), step.cell);
+        EXPECT_EQ(form->geometry().DrawColour, step.colour) << step.cell;
+        EXPECT_EQ(changes.count(), expectedChanges) << step.cell;
+    }
+}
+
 TEST_F(MainWindow, ClicksOnTheSurfaceDrawTheProfileWithAnyButton)
 {
     create();
@@ -168,8 +237,15 @@ TEST_F(MainWindow, DensityButtonsShowTheStepWithTheLocaleSeparator)
     QTest::mouseClick(find<XpButton>("xpButton14"), Qt::LeftButton);
     EXPECT_EQ(edit->text(), "0" + sep + "14");
 
-    // A number longer than the field shows its start, not its last digits.
+    // A number longer than the field shows its start, not its last digits. What is left of
+    // 0.15 after fifteen steps down is a tiny remainder in exponent notation, with one
+    // separator whatever the C library's locale.
     for (int i = 0; i < 14; ++i) QTest::mouseClick(find<XpButton>("xpButton14"), Qt::LeftButton);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?[0-9]") + QRegularExpression::escape(sep)
+                                   + QStringLiteral("[0-9]+E-[0-9]+$"))
+                    .match(edit->text())
+                    .hasMatch())
+        << edit->text().toStdString();
     ASSERT_GT(QFontMetrics(edit->font()).horizontalAdvance(edit->text()), edit->width())
         << edit->text().toStdString();
     EXPECT_EQ(edit->cursorPosition(), 0);
@@ -314,6 +390,33 @@ TEST_F(ScrollEvents, DraggedThumbStepsOncePerNewPosition)
     EXPECT_EQ(lastPos(), horizontal->value());
     // One step per reported position; the release reports the last one again.
     EXPECT_NEAR(angle(), 0.1 * moved.count(), 1e-9);
+}
+
+// As the platform's bar: a press takes the focus, and then every key press is a step.
+TEST_F(ScrollEvents, PressOnABarGivesItTheFocusForItsKeys)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* horizontal = bar("ScrollBar2");
+    press(horizontal, QStyle::SC_ScrollBarAddLine);
+    ASSERT_EQ(QApplication::focusWidget(), horizontal);
+    ASSERT_NEAR(angle(), 0.1, 1e-12);
+
+    struct Step {
+        Qt::Key key;
+        int position;
+        double angle;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, 2, 0.2},
+        {Qt::Key_End, 100, 0.3},
+        {Qt::Key_Home, 0, 0.2},
+        {Qt::Key_Left, 0, 0.2},   // at the start already: 0 = 0 turns nothing
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(form->windowHandle(), step.key);
+        EXPECT_EQ(horizontal->value(), step.position) << step.position;
+        EXPECT_NEAR(angle(), step.angle, 1e-12) << step.position;
+    }
 }
 
 TEST_F(ScrollEvents, KeysOnAFocusedBarStepAlsoAtTheEnd)

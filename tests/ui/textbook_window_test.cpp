@@ -176,6 +176,30 @@ TEST_F(TextbookWindow, ScrollsDownButNeverAcross)
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
+// The keys reach the page as soon as the window is shown, without a click into it first.
+TEST_F(TextbookWindow, PageScrollsWithTheKeys)
+{
+    putPage("cil.jpg", kTallPage);
+    showPage(zl::kTextbookPages[zl::kCylinderPage]);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    QScrollBar* bar = scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), bar->pageStep());
+
+    const auto press = [&](Qt::Key key) { QTest::keyClick(m_form->windowHandle(), key); };
+    press(Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    press(Qt::Key_Up);
+    EXPECT_EQ(bar->value(), bar->maximum() - bar->singleStep());
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), bar->maximum() - bar->singleStep() - bar->pageStep());
+    press(Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    press(Qt::Key_Down);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), bar->singleStep() + bar->pageStep());
+}
+
 TEST_F(TextbookWindow, NewPageOpensAtItsTopAndAMissingOneKeepsThePlace)
 {
     putPage("cil.jpg", kTallPage);

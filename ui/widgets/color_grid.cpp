@@ -3,6 +3,7 @@
 #include "geometry/profile.h"
 #include "ui/qt_colour.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,7 +22,11 @@ QColor shownColour(int cell)
 
 } // namespace
 
-ColorGrid::ColorGrid(QWidget* parent) : QWidget(parent) {}
+ColorGrid::ColorGrid(QWidget* parent) : QWidget(parent)
+{
+    // A tab stop that a press also focuses, as the platform's grid is.
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 QRect ColorGrid::cellRect(int cell) const
 {
@@ -42,7 +47,50 @@ void ColorGrid::mousePressEvent(QMouseEvent* event)
 {
     const int cell = cellAt(event->position().toPoint());
     if (cell < 0 || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)) return;
-    int& selection = event->button() == Qt::RightButton ? m_background : m_foreground;
+    select(event->button() == Qt::RightButton ? m_background : m_foreground, cell);
+}
+
+// The arrow keys move the foreground selection to the next cell within its row (left,
+// right) or its column (up, down), stopping at the grid's edge.
+void ColorGrid::keyPressEvent(QKeyEvent* event)
+{
+    const int column = m_foreground % kColumns;
+    const int row = m_foreground / kColumns;
+    int cell = m_foreground;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (column > 0) cell -= 1;
+        break;
+    case Qt::Key_Right:
+        if (column < kColumns - 1) cell += 1;
+        break;
+    case Qt::Key_Up:
+        if (row > 0) cell -= kColumns;
+        break;
+    case Qt::Key_Down:
+        if (row < kRows - 1) cell += kColumns;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    select(m_foreground, cell);
+}
+
+void ColorGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ColorGrid::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void ColorGrid::select(int& selection, int cell)
+{
     if (selection == cell) return;
     selection = cell;
     update();
@@ -66,6 +114,11 @@ void ColorGrid::paintEvent(QPaintEvent*)
             p.drawText(r, Qt::AlignCenter, QStringLiteral("FG"));
         } else if (cell == m_background) {
             p.drawText(r, Qt::AlignCenter, QStringLiteral("BG"));
+        }
+        // The cell the arrow keys move on from, marked while the grid has the focus.
+        if (cell == m_foreground && hasFocus()) {
+            p.setPen(QPen(p.pen().color(), 1, Qt::DotLine));
+            p.drawRect(r.adjusted(2, 2, -3, -3));
         }
     }
 }

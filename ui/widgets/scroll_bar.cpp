@@ -2,9 +2,14 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(parent)
 {
+    // As the platform's scroll bar: a tab stop, and a press on it gives it the focus, so its
+    // keys can turn the body. Qt's own bar never takes the focus.
+    setFocusPolicy(Qt::StrongFocus);
     // An action is reported after the bar has moved its slider to the new, bounded
     // position and before the value follows it.
     connect(this, &QAbstractSlider::actionTriggered, this,
@@ -48,4 +53,17 @@ void ScrollBar::keyReleaseEvent(QKeyEvent* event)
     if (!m_scrolling || event->isAutoRepeat()) return;
     m_scrolling = false;
     emit scrolled(value());
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    // Qt's styles draw no focus mark on a scroll bar; without one the pupil cannot see which
+    // bar the keys move.
+    QPainter painter(this);
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }
