@@ -20,11 +20,32 @@ void centreOnScreen(QWidget* window)
     window->move(frame.topLeft());
 }
 
+namespace {
+
+// Wayland compositors refuse a window that raises or activates itself without a token;
+// weston, for one, gives none.
+bool platformRaisesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
 void bringToFront(QWidget* window)
 {
+    if (window->isVisible() && !window->isActiveWindow() && !platformRaisesWindows()) {
+        window->hide();
+    }
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void setOwner(QWidget& window, QWidget& owner)
+{
+    // A top-level widget with a parent widget is transient for the parent's window; Qt
+    // tells the window system so when it makes the window.
+    window.setParent(&owner, window.windowFlags());
 }
 
 } // namespace zl

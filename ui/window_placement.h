@@ -13,7 +13,14 @@ void centreOnScreen(QWidget* window);
 
 // Makes a window visible, in front of the other windows and active, as a command that
 // opens it must, also when it is already open behind another window. Its content and
-// state stay as they are.
+// state stay as they are. Where the platform lets no window raise itself (Wayland, when the
+// compositor gives the program no activation token), an open window that is not the
+// active one is hidden and shown again, which brings a window forward on every compositor.
 void bringToFront(QWidget* window);
+
+// Makes `window` belong to `owner`: the window system keeps it above its owner (transient
+// for it: WM_TRANSIENT_FOR on X11, the toplevel's parent on Wayland) and gives it no
+// taskbar entry of its own. It stays non-modal, and its window flags stay as they are.
+void setOwner(QWidget& window, QWidget& owner);
 
 } // namespace zl

@@ -134,9 +134,11 @@ struct FrontCase {
     QWidget* (*window)();
 };
 
-class ComesToTheFront : public Desktop, public testing::WithParamInterface<FrontCase> {};
+class StaysAboveTheMainWindow : public Desktop, public testing::WithParamInterface<FrontCase> {};
 
-TEST_P(ComesToTheFront, OverTheMainWindowAlsoWhenItWasOpenBehindIt)
+// The window belongs to the main window: a click on the main window, which then takes the
+// pupil's input, leaves it in sight; the command makes it the active window again.
+TEST_P(StaysAboveTheMainWindow, AfterAClickOnTheMainWindow)
 {
     const FrontCase& c = GetParam();
     openMainWindow();
@@ -145,18 +147,20 @@ TEST_P(ComesToTheFront, OverTheMainWindowAlsoWhenItWasOpenBehindIt)
     c.command();
     EXPECT_TRUE(eventually([&] { return desktop::isAbove(window, Form2); }));
     EXPECT_TRUE(eventually([&] { return desktop::activeWindow() == window->winId(); }));
+    EXPECT_EQ(desktop::transientFor(window), Form2->winId());
 
     clickMainWindow();
-    ASSERT_TRUE(eventually([&] { return desktop::isAbove(Form2, window); }));
-    ASSERT_TRUE(window->isVisible()); // open, but behind the main window
+    ASSERT_TRUE(eventually([&] { return desktop::activeWindow() == Form2->winId(); }));
+    EXPECT_TRUE(desktop::isAbove(window, Form2));
+    ASSERT_TRUE(window->isVisible());
 
     c.command();
-    EXPECT_TRUE(eventually([&] { return desktop::isAbove(window, Form2); }));
     EXPECT_TRUE(eventually([&] { return desktop::activeWindow() == window->winId(); }));
+    EXPECT_TRUE(desktop::isAbove(window, Form2));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Commands, ComesToTheFront,
+    Commands, StaysAboveTheMainWindow,
     testing::Values(FrontCase{"About", [] { command("N9"); }, []() -> QWidget* { return Form3; }},
                     FrontCase{"Textbook", [] { command("N19"); }, []() -> QWidget* { return Form6; }},
                     FrontCase{"ResultsOfTestTwo", [] { takeTestTwo(); }, []() -> QWidget* { return Form5; }}),

@@ -75,6 +75,14 @@ WId activeWindow()
     return ids.empty() ? 0 : ids.front();
 }
 
+WId transientFor(const QWidget* window)
+{
+    const std::vector<WId> ids = windowIds(run(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                  QStringLiteral("-notype"), QStringLiteral("WM_TRANSIENT_FOR")}));
+    return ids.empty() ? 0 : ids.front();
+}
+
 void clickAt(QPoint global)
 {
     run(QStringLiteral("xdotool"),

@@ -22,6 +22,9 @@ bool isAbove(const QWidget* upper, const QWidget* lower);
 // The window that has the input focus, as the window manager announces it.
 WId activeWindow();
 
+// The window that `window` is transient for (its WM_TRANSIENT_FOR), or 0.
+WId transientFor(const QWidget* window);
+
 // Moves the pointer to a point of the screen and clicks the left button there.
 void clickAt(QPoint global);
 
