@@ -1,0 +1,87 @@
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit6.h"
+#include "ui/forms.h"
+#include "ui/startup.h"
+#include "ui/widgets/xp_button.h"
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// A pupil's walk through the windows on a Wayland compositor: the splash, the main window,
+// a sweep, test 1, the textbook and About, then Exit. What the compositor was told (the
+// titles) and what the platform plugin printed are checked by on_wayland around this run.
+namespace {
+
+constexpr int kWaitMs = 15000;
+
+void command(const char* item) { Form2->findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
+
+// Shown by the compositor, with its caption.
+void expectShown(QWidget* window, const char* title)
+{
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window, kWaitMs)) << title;
+    ASSERT_NE(window->windowHandle(), nullptr) << title;
+    EXPECT_EQ(window->windowHandle()->title(), QString::fromUtf8(title));
+}
+
+// The steps after the hand-over run inside the main window's own event loop, which the
+// splash starts when its gauge is full.
+void walkThroughTheMainWindow()
+{
+    expectShown(Form2, "Стереометрія: Зорелад");
+    QWidget* surface = Form2->findChild<QWidget*>(QStringLiteral("Image1"));
+    for (const QPoint point : {QPoint(450, 300), QPoint(480, 300), QPoint(480, 250)}) {
+        QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, point);
+    }
+    QTest::mouseClick(Form2->findChild<XpButton*>(QStringLiteral("xpButton4")), Qt::LeftButton);
+    EXPECT_EQ(Form2->findChild<QLabel*>(QStringLiteral("Label9"))->text(), "126");
+
+    command("N16");
+    expectShown(Form4, "Тестування");
+    Form4->close();
+    command("N19");
+    expectShown(Form6, "Учебник");
+    command("N9");
+    expectShown(Form3, "Про програму");
+    // Again, while it is open behind the About window: shown anew, in front.
+    command("N19");
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Form6, kWaitMs));
+    command("N2");
+}
+
+TEST(OnWayland, SplashMainWindowSweepTestTextbookAboutAndExit)
+{
+    ASSERT_TRUE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        << "run by on_wayland";
+    BoxCloser boxes;
+    const auto windows = zl::createWindows(ZL_CONTENT_DIR);
+    expectShown(Form1, " ");   // the splash has no caption; a blank stands for it
+    QSignalSpy ended(Form1, &TForm1::programEnded);
+    QTimer walk;
+    walk.setInterval(20);
+    QObject::connect(&walk, &QTimer::timeout, [&] {
+        if (!Form2->isVisible()) return;
+        walk.stop();
+        walkThroughTheMainWindow();
+    });
+    walk.start();
+    QTest::mouseClick(Form1->findChild<XpButton*>(QStringLiteral("xpButton1")), Qt::LeftButton);
+    EXPECT_TRUE(ended.wait(kWaitMs * 2));
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+} // namespace
