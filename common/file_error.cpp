@@ -37,10 +37,16 @@ std::string systemReason(int err)
 
 std::string fileErrorMessage(FileStep step, std::string_view path, int err)
 {
-    const std::string quoted = "\"" + std::string(path) + "\"";
-    if (err == EACCES || err == EPERM) return "Немає доступу до файлу " + quoted;
-    const char* failed = step == FileStep::Open ? "Не вдалося відкрити файл " : "Не вдалося прочитати файл ";
-    return failed + quoted + ": " + systemReason(err);
+    std::string message;
+    if (err == EACCES || err == EPERM) {
+        message = "Немає доступу до файлу \"";
+    } else {
+        message = step == FileStep::Open ? "Не вдалося відкрити файл \"" : "Не вдалося прочитати файл \"";
+    }
+    message.append(path);
+    message.push_back('"');
+    if (err != EACCES && err != EPERM) message.append(": ").append(systemReason(err));
+    return message;
 }
 
 } // namespace zl
