@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(parent)
 {
@@ -60,10 +59,8 @@ void ScrollBar::paintEvent(QPaintEvent* event)
     QScrollBar::paintEvent(event);
     if (!hasFocus()) return;
     // Qt's styles draw no focus mark on a scroll bar; without one the pupil cannot see which
-    // bar the keys move.
+    // bar the keys move. A frame in the highlight colour, as a focused text field has.
     QPainter painter(this);
-    QStyleOptionFocusRect mark;
-    mark.initFrom(this);
-    mark.backgroundColor = palette().color(QPalette::Window);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
