@@ -19,7 +19,6 @@
 #include <QColorDialog>
 #include <QEventLoop>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QLocale>
@@ -142,8 +141,8 @@ void TForm2::showModal()
 void TForm2::showMaximizedOnWorkArea()
 {
     // Filling the work area first keeps the window there where no window manager
-    // maximises it.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // maximises it. The screen is the one the window is on, which need not be the primary.
+    if (const QScreen* screen = zl::screenOf(this)) {
         setGeometry(screen->availableGeometry());
     }
     showMaximized();

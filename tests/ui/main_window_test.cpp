@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,22 @@ TEST_F(MainWindow, ArrowKeysOnTheFocusedColourGridChangeTheDrawingColour)
         EXPECT_EQ(form->geometry().DrawColour, step.colour) << step.cell;
         EXPECT_EQ(changes.count(), expectedChanges) << step.cell;
     }
+}
+
+// A pupil with a second screen: the window fills the work area of the screen it is on, not
+// the primary one. Run with two screens by the test "ui.two_screens".
+TEST_F(MainWindow, MaximisesOnTheScreenItIsOn)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2) GTEST_SKIP() << "one screen; ui.two_screens runs this with two";
+    QScreen* second = screens.at(1);
+    ASSERT_NE(second, QGuiApplication::primaryScreen());
+    create();
+    form->windowHandle()->setScreen(second);
+    form->showMaximizedOnWorkArea();
+    EXPECT_EQ(form->screen(), second);
+    const QRect placed = form->QWidget::geometry();   // geometry() is the body's state
+    EXPECT_TRUE(second->availableGeometry().contains(placed)) << placed.x() << "," << placed.y();
 }
 
 TEST_F(MainWindow, ClicksOnTheSurfaceDrawTheProfileWithAnyButton)
