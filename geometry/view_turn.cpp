@@ -376,23 +376,25 @@ void TurnX(GeometryState& s, DrawingSurface& surface) { turn<AboutX>(s, surface)
 void TurnY(GeometryState& s, DrawingSurface& surface) { turn<AboutY>(s, surface); }
 void TurnZ(GeometryState& s, DrawingSurface& surface) { turn<AboutZ>(s, surface); }
 
-void scrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta,
+bool scrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta,
                 int position)
 {
-    if (position > s.LastScrollPos) {
+    const int last = s.LastScrollPos;
+    if (position > last) {
         step(s, surface, axis, delta);
-    } else if (position < s.LastScrollPos) {
+    } else if (position < last) {
         step(s, surface, axis, -delta);
     }
     s.LastScrollPos = position;
+    return position != last;
 }
 
-void mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X,
+bool mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X,
                           int Y)
 {
     showInteger(out, Readout::Label10, X - surface.width() / 2);
     showInteger(out, Readout::Label11, surface.height() / 2 - Y);
-    if (!s.BodyReady) return;
+    if (!s.BodyReady) return false;
 
     if (static_cast<long double>(s.TurnAngle) >= kFullTurn
         || static_cast<long double>(s.TurnAngle) < -kFullTurn) {
@@ -405,13 +407,18 @@ void mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink
     const int LY = s.LastMouseY;
     const bool nearColumn = LX - 5 < X && X < LX + 5;
     const bool nearRow = LY - 5 < Y && Y < LY + 5;
-    if (Y > LY && nearColumn) step(s, surface, TurnAxis::X, kScrollStepXY);  // down
-    if (Y < LY && nearColumn) step(s, surface, TurnAxis::X, -kScrollStepXY); // up
-    if (X > LX && nearRow) step(s, surface, TurnAxis::Y, -kScrollStepXY);    // right
-    if (X < LX && nearRow) step(s, surface, TurnAxis::Y, kScrollStepXY);     // left
+    const bool down = Y > LY && nearColumn;
+    const bool up = Y < LY && nearColumn;
+    const bool right = X > LX && nearRow;
+    const bool left = X < LX && nearRow;
+    if (down) step(s, surface, TurnAxis::X, kScrollStepXY);
+    if (up) step(s, surface, TurnAxis::X, -kScrollStepXY);
+    if (right) step(s, surface, TurnAxis::Y, -kScrollStepXY);
+    if (left) step(s, surface, TurnAxis::Y, kScrollStepXY);
 
     s.LastMouseX = X;
     s.LastMouseY = Y;
+    return down || up || right || left;
 }
 
 } // namespace zl

@@ -23,13 +23,15 @@ inline constexpr double kScrollStepXY = 0.05; // ScrollBar1, ScrollBar2 and the 
 inline constexpr double kScrollStepZ = 0.01;  // ScrollBar3
 
 // A scroll bar reported `position`: one step of two turns forward when it grew, backward
-// when it shrank, none when equal. The last position is shared by all three bars.
-void scrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta,
+// when it shrank, none when equal. The last position is shared by all three bars. True
+// when the surface was drawn on, so that the window repaints only a changed picture.
+bool scrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta,
                 int position);
 
 // The cursor moved over the surface to pixel (X, Y): shows its coordinates and, once a
-// body is ready, turns it by the direction of the movement.
-void mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X,
+// body is ready, turns it by the direction of the movement. True when the surface was
+// drawn on.
+bool mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X,
                           int Y);
 
 } // namespace zl

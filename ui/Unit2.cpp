@@ -169,10 +169,11 @@ void TForm2::Image1MouseDown(int x, int y)
     refreshSurface();
 }
 
+// A move or a scroll event that turns nothing leaves the picture as it was: the surface is
+// not repainted for it.
 void TForm2::Image1MouseMove(int x, int y)
 {
-    zl::mouseMoveOverSurface(*m_geometry, *m_surface, *m_readouts, x, y);
-    refreshSurface();
+    if (zl::mouseMoveOverSurface(*m_geometry, *m_surface, *m_readouts, x, y)) refreshSurface();
 }
 
 void TForm2::ColorGrid1Change() { zl::chooseGridColour(*m_geometry, m_ui->ColorGrid1->foregroundIndex()); }
@@ -233,20 +234,17 @@ void TForm2::xpButton17Click()
 
 void TForm2::ScrollBar1Scroll(int position)
 {
-    zl::scrollStep(*m_geometry, *m_surface, zl::TurnAxis::Y, zl::kScrollStepXY, position);
-    refreshSurface();
+    if (zl::scrollStep(*m_geometry, *m_surface, zl::TurnAxis::Y, zl::kScrollStepXY, position)) refreshSurface();
 }
 
 void TForm2::ScrollBar2Scroll(int position)
 {
-    zl::scrollStep(*m_geometry, *m_surface, zl::TurnAxis::X, zl::kScrollStepXY, position);
-    refreshSurface();
+    if (zl::scrollStep(*m_geometry, *m_surface, zl::TurnAxis::X, zl::kScrollStepXY, position)) refreshSurface();
 }
 
 void TForm2::ScrollBar3Scroll(int position)
 {
-    zl::scrollStep(*m_geometry, *m_surface, zl::TurnAxis::Z, zl::kScrollStepZ, position);
-    refreshSurface();
+    if (zl::scrollStep(*m_geometry, *m_surface, zl::TurnAxis::Z, zl::kScrollStepZ, position)) refreshSurface();
 }
 
 void TForm2::N2Click() { close(); }

@@ -66,10 +66,12 @@ TEST_P(TurnStepIdentity, ForwardThenBackwardRestoresTheBody)
     BodyFixture f;
     f.s.TurnAngle = c.startAngle;
     const Snapshot before = snapshot(f.s);
-    zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 1);
+    EXPECT_TRUE(zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 1));
     EXPECT_GT(maxDifference(before, snapshot(f.s)), 1.0);
-    zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 0);
+    EXPECT_TRUE(zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 0));
     EXPECT_LT(maxDifference(before, snapshot(f.s)), 1e-9);
+    // The same position again, as the end of a scroll reports it: nothing drawn.
+    EXPECT_FALSE(zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 0));
     EXPECT_DOUBLE_EQ(f.s.TurnAngle, c.startAngle);
 }
 
@@ -287,9 +289,10 @@ TEST_P(MouseRules, TurnByDirectionInsideStrictCorridors)
     f.s.LastMouseX = c.lx;
     f.s.LastMouseY = c.ly;
     const Snapshot before = snapshot(f.s);
-    zl::mouseMoveOverSurface(f.s, f.surface, f.out, c.x, c.y);
+    const bool drawn = zl::mouseMoveOverSurface(f.s, f.surface, f.out, c.x, c.y);
     EXPECT_NEAR(f.s.TurnAngle, c.turnAngle, 1e-15);
     EXPECT_EQ(f.surface.count("Rectangle"), c.turns); // each step draws its second turn
+    EXPECT_EQ(drawn, c.turns > 0);   // the window repaints only a changed picture
     if (c.turns == 0) {
         EXPECT_EQ(maxDifference(before, snapshot(f.s)), 0.0);
     }
@@ -332,7 +335,7 @@ TEST(MouseMove, ShowsTheCursorAndWaitsForABody)
     f.s.LastMouseX = 7;
     f.s.LastMouseY = 9;
     for (const auto& c : cases) {
-        zl::mouseMoveOverSurface(f.s, f.surface, f.out, c.X, c.Y);
+        EXPECT_FALSE(zl::mouseMoveOverSurface(f.s, f.surface, f.out, c.X, c.Y));
         EXPECT_EQ(f[Readout::Label10], c.x);
         EXPECT_EQ(f[Readout::Label11], c.y);
     }
