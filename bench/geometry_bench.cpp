@@ -7,14 +7,13 @@
 #include "geometry/sweep.h"
 #include "geometry/view_turn.h"
 #include "tests/geometry/null_surface.h"
+#include "bench/max_body_window.h"
 #include "ui/Unit2.h"
 #include "ui/image_surface.h"
 #include "ui/resources_init.h"
 #include "ui/qt_colour.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -42,7 +41,7 @@ std::unique_ptr<zl::GeometryState> makeBody(int points, double stepAngle, bool m
     return s;
 }
 
-constexpr double kMaxBodyStep = 0.00062832;
+using bench::kMaxBodyStep;
 
 void scrollSteps(benchmark::State& state, zl::GeometryState& s, zl::DrawingSurface& surface)
 {
@@ -167,21 +166,8 @@ void BM_MouseTurnMaxBodyWindow(benchmark::State& state)
 {
     TForm2 form(ZL_CONTENT_DIR);   // the language file is read at creation
     form.show();
-    QWidget* image = form.findChild<QWidget*>(QStringLiteral("Image1"));
-    const auto mouse = [&](QEvent::Type type, int x, int y) {
-        QMouseEvent event(type, QPointF(x, y), image->mapToGlobal(QPointF(x, y)),
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(image, &event);
-    };
-    for (int k = 0; k < 100; ++k) {
-        zl::chooseGridColour(form.geometry(), k % 16);
-        mouse(QEvent::MouseButtonPress, 450 + 2 * k + 50, 300 - (250 - 5 * k));
-        mouse(QEvent::MouseButtonRelease, 450 + 2 * k + 50, 300 - (250 - 5 * k));
-    }
-    form.geometry().StepAngle = kMaxBodyStep;
-    form.findChild<QAbstractButton*>(QStringLiteral("xpButton4"))->click();   // || OZ
+    QWidget* image = bench::makeMaxBody(form);
+    const auto mouse = [&](QEvent::Type type, int x, int y) { bench::sendMouse(image, type, x, y); };
     int x = 300;
     int y = 300;
     mouse(QEvent::MouseMove, x, y);

@@ -1,0 +1,108 @@
+// The main window on a real X server as a pupil turns the largest body with the mouse: the
+// pointer moves over the surface through the server's XTest extension (xdotool), the
+// program handles each move it is given (a turn about both axes, the surface repainted and
+// put on the screen), and the program's CPU time per handled move is printed:
+//     BM_MouseTurnMaxBodyOnDisplay <ms> ms   (<moves> moves handled)
+// Run by bench/run on an X server of its own (tests/desktop/on_x_server).
+
+#include "bench/max_body_window.h"
+#include "ui/Unit2.h"
+#include "ui/resources_init.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QEvent>
+#include <QProcess>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+// Counts the moves that reach the surface.
+class MoveCounter : public QObject {
+public:
+    int moves = 0;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove) ++moves;
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+double cpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// A small diagonal step each time, back and forth, as BM_MouseTurnMaxBodyWindow makes; a
+// pause after each lets the program handle every move rather than only the last of a burst.
+QStringList pointerPath(const QPoint& origin, int moves)
+{
+    QStringList arguments;
+    int x = 300;
+    int y = 300;
+    int direction = 3;
+    for (int i = 0; i < moves; ++i) {
+        if (x > 600 || x < 300) direction = -direction;
+        x += direction;
+        y += direction;
+        arguments << QStringLiteral("mousemove") << QString::number(origin.x() + x)
+                  << QString::number(origin.y() + y) << QStringLiteral("sleep") << QStringLiteral("0.05");
+    }
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    zl::initResources();
+    const int moves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+
+    TForm2 form(ZL_CONTENT_DIR);
+    form.showMaximizedOnWorkArea();
+    if (!QTest::qWaitForWindowExposed(&form, 10000)) {
+        std::fprintf(stderr, "display_turn: the main window was not shown\n");
+        return 2;
+    }
+    QWidget* image = bench::makeMaxBody(form);
+    QTest::qWait(500);   // the sweep's picture on the screen, the window manager done
+
+    MoveCounter counter;
+    image->installEventFilter(&counter);
+    const QPoint origin = image->mapToGlobal(QPoint(0, 0));
+    // The first move places the pointer; the turns start with the second.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(origin.x() + 300),
+                                                  QString::number(origin.y() + 300)});
+    QTest::qWait(300);
+    counter.moves = 0;
+    counter.paints = 0;
+
+    QProcess pointer;
+    QEventLoop untilMoved;
+    QObject::connect(&pointer, &QProcess::finished, &untilMoved, &QEventLoop::quit);
+    QObject::connect(&pointer, &QProcess::errorOccurred, &untilMoved, &QEventLoop::quit);
+    const double cpuBefore = cpuMilliseconds();
+    pointer.start(QStringLiteral("xdotool"), pointerPath(origin, moves));
+    untilMoved.exec();
+    QTest::qWait(200);   // the last moves handled
+    const double cpu = cpuMilliseconds() - cpuBefore;
+    if (counter.moves == 0) {
+        std::fprintf(stderr, "display_turn: no move reached the surface\n");
+        return 2;
+    }
+    std::printf("BM_MouseTurnMaxBodyOnDisplay %.3f ms   (%d moves handled, %d paints)\n",
+                cpu / counter.moves, counter.moves, counter.paints);
+    return 0;
+}
