@@ -293,11 +293,12 @@ void TForm2::xpCheckBox2Click() { checkBoxClicked(1); }
 void TForm2::xpCheckBox3Click() { checkBoxClicked(2); }
 
 // The test under way is not disturbed: a visible test window keeps its content and only
-// comes to the front; the new number is read at its next showing.
+// comes to the front; the new number is read at its next showing. It is never hidden and
+// shown again for that, which would start a new run.
 void TForm2::showTestWindow(int testNumber)
 {
     TestNumber = testNumber;
-    if (m_testWindow != nullptr) zl::bringToFront(m_testWindow);
+    if (m_testWindow != nullptr) zl::showRaised(m_testWindow);
 }
 
 void TForm2::N16Click() { showTestWindow(1); }

@@ -36,6 +36,11 @@ void bringToFront(QWidget* window)
     if (window->isVisible() && !window->isActiveWindow() && !platformRaisesWindows()) {
         window->hide();
     }
+    showRaised(window);
+}
+
+void showRaised(QWidget* window)
+{
     window->show();
     window->raise();
     window->activateWindow();

@@ -18,6 +18,10 @@ void centreOnScreen(QWidget* window);
 // active one is hidden and shown again, which brings a window forward on every compositor.
 void bringToFront(QWidget* window);
 
+// Makes a window visible, raised and active where the platform allows, and never hides it
+// to do so: for a window whose showing starts its work afresh (the test window).
+void showRaised(QWidget* window);
+
 // Makes `window` belong to `owner`: the window system keeps it above its owner (transient
 // for it: WM_TRANSIENT_FOR on X11, the toplevel's parent on Wayland) and gives it no
 // taskbar entry of its own. It stays non-modal, and its window flags stay as they are.

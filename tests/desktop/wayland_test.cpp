@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +52,13 @@ void walkThroughTheMainWindow()
 
     command("N16");
     expectShown(Form4, "Тестування");
+    // Another test chosen while one runs: the run goes on with its question.
+    const auto* question = Form4->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    const QString asked = question->toPlainText();
+    command("N21");
+    QTest::qWait(100);
+    EXPECT_TRUE(Form4->isVisible());
+    EXPECT_EQ(question->toPlainText(), asked);
     Form4->close();
     command("N19");
     expectShown(Form6, "Учебник");
