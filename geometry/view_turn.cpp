@@ -224,6 +224,23 @@ __attribute__((target("avx2"))) Columns turnAndProjectRowAvx2(GeometryState& s, 
 }
 #endif
 
+// The same, one vertex at a time, in plain doubles: the reference the wider paths equal.
+template <typename Axis, std::size_t Turns>
+Columns turnAndProjectRowPlain(GeometryState& s, int r, int w, int h, const Rotation<Axis, Turns>& rotate,
+                               RowPixels& pixels, const RowPixels& other)
+{
+    const RowPass row = rowPass(s, r, w, h, pixels, other);
+    Columns same{};
+    for (std::size_t k = 0; k < kWords; ++k) {
+        const int first = static_cast<int>(k) * 64;
+        const int end = std::min(s.BodyPointCount, first + 64);
+        std::uint64_t bits = 0;
+        for (int c = first; c < end; ++c) bits |= turnAndProjectOne(row, c, rotate) << (c - first);
+        same[k] = bits;
+    }
+    return same;
+}
+
 template <typename Axis, std::size_t Turns>
 using RowTurn = Columns (*)(GeometryState&, int, int, int, const Rotation<Axis, Turns>&, RowPixels&,
                             const RowPixels&);
@@ -240,16 +257,34 @@ bool hasAvx2()
 }
 #endif
 
-// The row turn for this processor, the only place that chooses. The AVX2 one is built for
+TurnPath widestTurnPath() { return hasTurnPath(TurnPath::FourLanes) ? TurnPath::FourLanes : TurnPath::TwoLanes; }
+
+// The path every turn takes: the widest this processor has, unless one was chosen.
+TurnPath& currentTurnPath()
+{
+    static TurnPath path = widestTurnPath();
+    return path;
+}
+
+// The row turn of the chosen path, the only place that dispatches. The AVX2 one is built for
 // AVX2 in functions of this file alone (what they share with the rest of the program is
 // inlined into them, or built without AVX2 and called), and runs only where the processor
-// has AVX2. Every other processor, and every other compiler, takes the two-lane one.
+// has AVX2.
 template <typename Axis, std::size_t Turns>
-RowTurn<Axis, Turns> rowTurnForThisProcessor()
+RowTurn<Axis, Turns> rowTurnForChosenPath()
 {
+    switch (currentTurnPath()) {
+    case TurnPath::Plain:
+        return &turnAndProjectRowPlain<Axis, Turns>;
+    case TurnPath::FourLanes:
 #ifdef ZL_VERTEX_QUAD_AVX2
-    if (hasAvx2()) return &turnAndProjectRowAvx2<Axis, Turns>;
+        return &turnAndProjectRowAvx2<Axis, Turns>;
+#else
+        break;   // never chosen without AVX2
 #endif
+    case TurnPath::TwoLanes:
+        break;
+    }
     return &turnAndProjectRow<Axis, Turns>;
 }
 
@@ -283,7 +318,7 @@ void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<Axis,
     Columns inRow{};
     for (int c = 1; c < columns; ++c) inRow[static_cast<std::size_t>(c / 64)] |= std::uint64_t{1} << (c % 64);
 
-    const RowTurn<Axis, Turns> turnRow = rowTurnForThisProcessor<Axis, Turns>();
+    const RowTurn<Axis, Turns> turnRow = rowTurnForChosenPath<Axis, Turns>();
     RowPixels a{};
     RowPixels b{};
     RowPixels* current = &a;
@@ -371,6 +406,31 @@ void step(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta
 }
 
 } // namespace
+
+bool hasTurnPath(TurnPath path)
+{
+    switch (path) {
+    case TurnPath::Plain:
+    case TurnPath::TwoLanes:
+        return true;
+    case TurnPath::FourLanes:
+#ifdef ZL_VERTEX_QUAD_AVX2
+        return hasAvx2();
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+bool chooseTurnPath(TurnPath path)
+{
+    if (!hasTurnPath(path)) return false;
+    currentTurnPath() = path;
+    return true;
+}
+
+TurnPath chosenTurnPath() { return currentTurnPath(); }
 
 void TurnX(GeometryState& s, DrawingSurface& surface) { turn<AboutX>(s, surface); }
 void TurnY(GeometryState& s, DrawingSurface& surface) { turn<AboutY>(s, surface); }

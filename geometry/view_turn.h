@@ -19,6 +19,18 @@ void TurnX(GeometryState& s, DrawingSurface& surface);
 void TurnY(GeometryState& s, DrawingSurface& surface);
 void TurnZ(GeometryState& s, DrawingSurface& surface);
 
+// The ways a turn goes through the tables, all with the same tables and pixels to the bit:
+// one vertex at a time in plain doubles, two at a time (SSE2 where the processor has it),
+// four at a time (AVX2, on x86-64 processors that have it).
+enum class TurnPath { Plain, TwoLanes, FourLanes };
+
+// Whether this processor and this build can take the path; Plain and TwoLanes always can.
+[[nodiscard]] bool hasTurnPath(TurnPath path);
+// The path every turn takes from now on: at start the widest this processor has. The tests
+// and benchmarks choose each in turn. A path the processor lacks is refused (false).
+bool chooseTurnPath(TurnPath path);
+[[nodiscard]] TurnPath chosenTurnPath();
+
 inline constexpr double kScrollStepXY = 0.05; // ScrollBar1, ScrollBar2 and the mouse
 inline constexpr double kScrollStepZ = 0.01;  // ScrollBar3
 

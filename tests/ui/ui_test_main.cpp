@@ -1,5 +1,6 @@
 #include "ui/application.h"
 #include "ui/resources_init.h"
+#include "tests/turn_path_option.h"
 
 #include <gtest/gtest.h>
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     zl::Application app(argc, argv);
     zl::initResources();
     testing::InitGoogleTest(&argc, argv);
+    zl::test::applyTurnPathOption(argc, argv);
     return RUN_ALL_TESTS();
 }
