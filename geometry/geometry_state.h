@@ -6,15 +6,24 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <numbers>
 
 namespace zl {
 
 inline constexpr int kMaxProfilePoints = 100;
 inline constexpr int kMaxBodyRows = 10000;
 
-// The full turn that ends a sweep and resets TurnAngle, held in extended precision and
-// compared as such.
-inline constexpr long double kFullTurn = 6.283185307179586477L;
+// The full turn, 2π, that ends a sweep and sets TurnAngle back, compared as if held in
+// extended precision (6.283185307179586477) on every processor, whatever the width of its
+// long double. No double equals 2π, and none lies between 2π and kBelowFullTurn, the largest
+// double below it (twice the double nearest π). So a double angle is below a full turn
+// exactly when it is at most kBelowFullTurn, and past one (> or >=, alike) exactly when it
+// is greater.
+inline constexpr double kBelowFullTurn = 2 * std::numbers::pi;
+static_assert(sizeof(long double) == sizeof(double) || kBelowFullTurn < 6.283185307179586477L);
+
+[[nodiscard]] constexpr bool isPastFullTurn(double angle) { return angle > kBelowFullTurn; }
+[[nodiscard]] constexpr bool isPastMinusFullTurn(double angle) { return angle < -kBelowFullTurn; }
 
 struct ProfilePoint {
     int x = 0;          // pixels right of the surface centre

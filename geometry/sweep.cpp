@@ -66,7 +66,7 @@ void sweep(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
             if (c == 0) surface.MoveTo(px.x, px.y);
             surface.LineTo(px.x, px.y);
         }
-    } while (static_cast<long double>(s.TurnAngle) < kFullTurn && s.StepCount < kMaxBodyRows);
+    } while (!isPastFullTurn(s.TurnAngle) && s.StepCount < kMaxBodyRows);
 
     if (columns >= 1) s.PenPlaced = true;
     s.TurnAngle = 0.0;

@@ -80,7 +80,7 @@ struct Rotation {
 // The angle a turn uses: past a full turn it starts again from 0.
 double turnAngle(GeometryState& s)
 {
-    if (static_cast<long double>(s.TurnAngle) > kFullTurn) s.TurnAngle = 0.0;
+    if (isPastFullTurn(s.TurnAngle)) s.TurnAngle = 0.0;
     return s.TurnAngle;
 }
 
@@ -456,8 +456,7 @@ bool mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink
     showInteger(out, Readout::Label11, surface.height() / 2 - Y);
     if (!s.BodyReady) return false;
 
-    if (static_cast<long double>(s.TurnAngle) >= kFullTurn
-        || static_cast<long double>(s.TurnAngle) < -kFullTurn) {
+    if (isPastFullTurn(s.TurnAngle) || isPastMinusFullTurn(s.TurnAngle)) {
         s.TurnAngle = 0.0;
     }
 

@@ -344,6 +344,20 @@ TEST(MouseMove, ShowsTheCursorAndWaitsForABody)
     EXPECT_EQ(f.s.LastMouseY, 9);
 }
 
+// The angles next to 2π and -2π, compared as in extended precision, where this processor's
+// long double has it.
+TEST(FullTurn, ComparesAsInExtendedPrecision)
+{
+    if (sizeof(long double) == sizeof(double)) GTEST_SKIP() << "long double is double here";
+    constexpr long double kFullTurn = 6.283185307179586477L;
+    double t = 6.28318530717958;
+    for (int i = 0; i < 40; ++i, t = std::nextafter(t, 7.0)) {
+        EXPECT_EQ(zl::isPastFullTurn(t), static_cast<long double>(t) >= kFullTurn) << t;
+        EXPECT_EQ(zl::isPastFullTurn(t), static_cast<long double>(t) > kFullTurn) << t;
+        EXPECT_EQ(zl::isPastMinusFullTurn(-t), static_cast<long double>(-t) < -kFullTurn) << t;
+    }
+}
+
 TEST(MouseMove, SetsTheAngleBackOutsideAFullTurnEitherWay)
 {
     struct Case { double start; double after; };

@@ -27,7 +27,7 @@ void plainTurn(GeometryState& s, ImageSurface& surface, TurnAxis axis)
 {
     zl::BlankSurface(surface);
     surface.setPenColour(zl::kWhite);
-    if (static_cast<long double>(s.TurnAngle) > zl::kFullTurn) s.TurnAngle = 0.0;
+    if (zl::isPastFullTurn(s.TurnAngle)) s.TurnAngle = 0.0;
     if (s.StepCount < 1) return;
     s.PenPlaced = true;
     const double C = std::cos(s.TurnAngle);
@@ -72,8 +72,7 @@ void plainScroll(GeometryState& s, ImageSurface& surface, TurnAxis axis, double 
 void plainMouseMove(GeometryState& s, ImageSurface& surface, int X, int Y)
 {
     if (!s.BodyReady) return;
-    if (static_cast<long double>(s.TurnAngle) >= zl::kFullTurn
-        || static_cast<long double>(s.TurnAngle) < -zl::kFullTurn) {
+    if (zl::isPastFullTurn(s.TurnAngle) || zl::isPastMinusFullTurn(s.TurnAngle)) {
         s.TurnAngle = 0.0;
     }
     const int LX = s.LastMouseX;
