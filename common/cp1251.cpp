@@ -22,7 +22,8 @@ public:
     Converter& operator=(const Converter&) = delete;
 
     // Converts the whole input; a sequence that cannot be converted is replaced by
-    // `replacement` and skipped by `skip` bytes (or by one byte when skip is 0).
+    // `replacement` and skipped: a whole UTF-8 character when the input is UTF-8 (as far as
+    // its lead byte says), else one byte.
     std::string run(std::string_view in, std::string_view replacement, bool utf8Input)
     {
         std::string out;
