@@ -35,5 +35,9 @@ int main(int argc, char** argv)
     });
     QObject::connect(windows->form1.get(), &TForm1::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // This loop runs the splash. The main window's own loop runs inside it: when the gauge is
+    // full the splash hides, and its hide event (TForm1::FormHide) shows the main window and
+    // waits in TForm2::showModal until it closes; then the splash closes and programEnded
+    // ends this loop.
     return app.exec();
 }
