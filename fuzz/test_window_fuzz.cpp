@@ -6,7 +6,6 @@
 #include "quiz/random_source.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
-#include "ui/forms.h"
 #include "ui/resources_init.h"
 
 #include <QAbstractButton>
@@ -59,7 +58,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     windows = new Windows;
     windows->test.setRandomSource(std::make_unique<zl::SeededRandomSource>(1));
     windows->test.setTestDirectory(scratch->path().string());
-    TestNumber = 1;
+    windows->test.setTestNumber(1);
     return 0;
 }
 

@@ -5,7 +5,6 @@
 #include "geometry/view_turn.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
-#include "ui/forms.h"
 #include "ui/image_surface.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/main_captions.h"
@@ -297,8 +296,9 @@ void TForm2::xpCheckBox3Click() { checkBoxClicked(2); }
 // shown again for that, which would start a new run.
 void TForm2::showTestWindow(int testNumber)
 {
-    TestNumber = testNumber;
-    if (m_testWindow != nullptr) zl::showRaised(m_testWindow);
+    if (m_testWindow == nullptr) return;
+    m_testWindow->setTestNumber(testNumber);
+    zl::showRaised(m_testWindow);
 }
 
 void TForm2::N16Click() { showTestWindow(1); }

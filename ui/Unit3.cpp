@@ -1,6 +1,5 @@
 #include "ui/Unit3.h"
 
-#include "ui/forms.h"
 #include "ui/qt_colour.h"
 #include "ui/window_placement.h"
 #include "ui_Unit3.h"

@@ -1,6 +1,5 @@
 #include "ui/Unit4.h"
 
-#include "ui/forms.h"
 #include "ui/message_box.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/test_view_adapter.h"

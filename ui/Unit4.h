@@ -30,6 +30,9 @@ public:
     void setRandomSource(std::unique_ptr<zl::RandomSource> random);
     // The directory of the test files; empty (the default) is the working directory.
     void setTestDirectory(const std::string& directory);
+    // The test the next showing loads, 1 to 3, as the main window's test commands choose it.
+    // A showing while the window is visible does not happen, so the test under way goes on.
+    void setTestNumber(int testNumber) { TestNumber = testNumber; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<TestViewAdapter> m_view;
     std::unique_ptr<zl::RandomSource> m_random;
     std::string m_testDirectory;
+    int TestNumber = 0;   // 0 until a test command is first chosen
     // The tables of the test file last loaded and the run on them live as long as the
     // window, which the program makes once.
     std::unique_ptr<zl::TestTables> m_tables;

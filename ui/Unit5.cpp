@@ -1,6 +1,5 @@
 #include "ui/Unit5.h"
 
-#include "ui/forms.h"
 #include "ui/window_placement.h"
 #include "ui/widgets/text_fitting.h"
 

@@ -1,6 +1,5 @@
 #include "ui/Unit6.h"
 
-#include "ui/forms.h"
 #include "ui/window_placement.h"
 #include "ui_Unit6.h"
 

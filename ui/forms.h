@@ -16,4 +16,3 @@ extern TForm3* Form3;
 extern TForm4* Form4;
 extern TForm5* Form5;
 extern TForm6* Form6;
-extern int TestNumber; // 0 until a test is chosen, then 1, 2 or 3

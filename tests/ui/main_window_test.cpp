@@ -1,6 +1,5 @@
 #include "geometry/geometry_state.h"
 #include "ui/Unit2.h"
-#include "ui/forms.h"
 #include "ui/image_surface.h"
 #include "ui/widgets/color_grid.h"
 #include "ui/widgets/xp_button.h"

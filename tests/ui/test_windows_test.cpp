@@ -1,6 +1,5 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
-#include "ui/forms.h"
 #include "ui/widgets/xp_button.h"
 
 #include "common/cp1251.h"
@@ -72,14 +71,13 @@ protected:
         m_form4->setResultsWindow(*m_form5);
         m_form4->setRandomSource(std::make_unique<zl::SeededRandomSource>(20240611));
         m_form4->setTestDirectory(m_dir.path().toStdString());
-        TestNumber = 1;
+        m_form4->setTestNumber(1);
     }
 
     void TearDown() override
     {
         delete m_form5;
         delete m_form4;
-        TestNumber = 0;
     }
 
     void writeTest(int number) const
@@ -284,7 +282,7 @@ TEST_F(TestWindow, ChoosingATestWhileTheWindowIsVisibleKeepsTheRunOnScreen)
     answer(true);
     const std::string asked = question();
 
-    TestNumber = 2;   // no such file: a new load would put up the not-found message
+    m_form4->setTestNumber(2);   // no such file: a new load would put up the not-found message
     m_form4->show();
     EXPECT_EQ(question(), asked);
     EXPECT_EQ(verdict(), "Вірно!");
