@@ -35,7 +35,7 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
 {
     m_ui->setupUi(this);
     m_readouts = std::make_unique<MainReadouts>(*m_ui);
-    m_captions = std::make_unique<MainCaptions>(*m_ui);
+    m_captions = std::make_unique<MainCaptions>(*this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);

@@ -7,6 +7,7 @@
 #include "ui/Unit6.h"
 #include "ui/image_surface.h"
 #include "ui/jpeg_decoder.h"
+#include "ui/main_captions.h"
 #include "ui/startup.h"
 #include "window_test_support.h"
 #include "tests/case_table.h"
@@ -325,21 +326,10 @@ std::vector<std::string> sectionRows(const std::string& header)
     return rows;
 }
 
-// Which control shows each row, by what the rows say in every language: the File menu,
-// Exit, the Options menu and so on. Row 21 is no caption; it begins the message about a
-// missing language file.
-struct CaptionRow {
-    int row;
-    const char* control;
-};
-constexpr CaptionRow kCaptionRows[] = {
-    {1, "N1"},          {2, "N2"},          {3, "N3"},       {4, "N5"},       {5, "N6"},
-    {6, "N7"},          {7, "N8"},          {8, "N4"},       {9, "N9"},       {10, "xpButton10"},
-    {11, "xpButton11"}, {12, "Label19"},    {13, "Label17"}, {14, "Label16"}, {15, "Label8"},
-    {16, "Label18"},    {17, "N15"},        {18, "N16"},     {19, "N21"},     {20, "N31"},
-    {22, "N17"},        {23, "N19"},        {24, "N18"},     {25, "N20"},
-};
-constexpr int kMessagePrefixRow = 21;
+// Which control shows each row is the table the captions are set by (kCaptionRows); the
+// shipped file's rows say what each is in every language: the File menu, Exit, the Options
+// menu and so on.
+constexpr int kMessagePrefixRow = zl::kMissingFilePrefixRow;
 
 struct SectionCase {
     const char* name;
