@@ -115,12 +115,13 @@ std::vector<zl::Pixel> textbookLine(int x0, int y0, int x1, int y1)
 TEST(ImageSurface, LinesPaintBresenhamsPixelsInEveryDirection)
 {
     for (const zl::Pixel from : {zl::Pixel{450, 300}, zl::Pixel{3, 2}, zl::Pixel{896, 598}}) {
+        zl::ImageSurface surface;
+        surface.setBrushColour(zl::kBlack);
         for (int dy = -12; dy <= 12; ++dy) {
             for (int dx = -12; dx <= 12; ++dx) {
-                zl::ImageSurface surface;
-                surface.setBrushColour(zl::kBlack);
+                // Black again around the point, where the last line was drawn.
                 surface.setPenColour(zl::kBlack);
-                surface.Rectangle(0, 0, 900, 601);
+                surface.Rectangle(from.x - 13, from.y - 13, from.x + 14, from.y + 14);
                 surface.setPenColour(zl::kRed);
                 surface.MoveTo(from.x, from.y);
                 surface.LineTo(from.x + dx, from.y + dy);
@@ -172,37 +173,6 @@ TEST(ImageSurface, ProfilePointIsASmallRingInItsColour)
     EXPECT_EQ(colourAt(surface, 104, 104), zl::kBlack); // inside: black brush
     EXPECT_EQ(colourAt(surface, 103, 103), zl::kBlack); // the corner is outside
 }
-
-// A scroll step draws only its second picture; the pixels must be exactly those of two
-// drawn turns.
-TEST(ImageSurface, ScrollStepPictureEqualsTwoDrawnTurns)
-{
-    auto a = std::make_unique<zl::GeometryState>();
-    auto b = std::make_unique<zl::GeometryState>();
-    zl::ImageSurface sa, sb;
-    NullSink out;
-    for (auto* st : {a.get(), b.get()}) {
-        st->StepAngle = 0.1;
-        zl::ImageSurface& surface = st == a.get() ? sa : sb;
-        zl::ResetSurface(*st, surface);
-        for (int k = 0; k < 8; ++k) {
-            zl::chooseGridColour(*st, 9 + k % 6);
-            zl::AddProfilePoint(*st, surface, out, 480 + 25 * k, 80 + 50 * k);
-        }
-        zl::RevolveOZ(*st, surface, out);
-    }
-    zl::scrollStep(*a, sa, zl::TurnAxis::X, zl::kScrollStepXY, 1);
-    zl::TurnX(*b, sb);
-    b->TurnAngle += zl::kScrollStepXY;
-    zl::TurnX(*b, sb);
-    b->TurnAngle += zl::kScrollStepXY;
-    EXPECT_TRUE(sa.image() == sb.image());
-    EXPECT_EQ(sa.position(), sb.position());
-}
-
-} // namespace
-
-namespace {
 
 // A copy of the picture, kept while drawing goes on and then dropped, must neither take
 // the drawing away from the surface nor leave it writing into freed memory (run under

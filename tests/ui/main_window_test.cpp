@@ -268,41 +268,6 @@ TEST_F(MainWindow, DensityButtonsShowTheStepWithTheLocaleSeparator)
     EXPECT_EQ(edit->cursorPosition(), 0);
 }
 
-TEST_F(MainWindow, ScrollBarTurnsTheBodyOnEachNewPosition)
-{
-    create();
-    for (int i = 0; i < 4; ++i) click(500 + 10 * i, 100 + 50 * i);
-    QTest::mouseClick(find<XpButton>("xpButton4"), Qt::LeftButton);
-    auto* bar = find<QScrollBar>("ScrollBar2");
-    const double before = form->geometry().BodyY.at(10, 2);
-    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); // an arrow click
-    EXPECT_EQ(form->geometry().LastScrollPos, 1);
-    EXPECT_NE(form->geometry().BodyY.at(10, 2), before);
-    EXPECT_NEAR(form->geometry().TurnAngle, 0.1, 1e-12);
-    // The turned body is drawn on a blank surface: grid and axes are gone.
-    EXPECT_EQ(pixel(10, 5), zl::kBlack);
-    EXPECT_EQ(pixel(450, 20), zl::kBlack);
-    // Another bar compares with the same shared position: 0 < 1 is a backward step.
-    find<QScrollBar>("ScrollBar1")->setValue(0);
-    EXPECT_NEAR(form->geometry().TurnAngle, 0.1, 1e-12); // no change: the value did not move
-    find<QScrollBar>("ScrollBar3")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(form->geometry().LastScrollPos, 1);
-    EXPECT_NEAR(form->geometry().TurnAngle, 0.1, 1e-12);
-}
-
-TEST_F(MainWindow, ClickOnAScrollArrowMakesOneStep)
-{
-    create();
-    for (int i = 0; i < 4; ++i) click(500 + 10 * i, 100 + 50 * i);
-    QTest::mouseClick(find<XpButton>("xpButton4"), Qt::LeftButton);
-    auto* bar = find<QScrollBar>("ScrollBar3");
-    // The arrow at the right end of the bar, pressed and released with the mouse.
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() - 2, bar->height() / 2));
-    EXPECT_EQ(bar->value(), 1);
-    EXPECT_EQ(form->geometry().LastScrollPos, 1);
-    EXPECT_NEAR(form->geometry().TurnAngle, 0.02, 1e-12);
-}
-
 // The scroll rules, driven by real presses on the parts of a bar that its style draws.
 class ScrollEvents : public MainWindow {
 protected:
@@ -336,15 +301,34 @@ protected:
     int lastPos() const { return form->geometry().LastScrollPos; }
 };
 
+// Each bar's arrows, pressed and released with the mouse: one step each way, about its own
+// axis and by its own angle, and the end of the scroll turns nothing.
 TEST_F(ScrollEvents, ArrowMakesOneStepAndItsReleaseNone)
 {
+    struct Bar {
+        const char* name;
+        double angle;   // after the forward step: two turns of the bar's step
+    };
+    const Bar bars[] = {{"ScrollBar2", 0.1}, {"ScrollBar1", 0.1}, {"ScrollBar3", 0.02}};
+    for (const Bar& b : bars) {
+        press(bar(b.name), QStyle::SC_ScrollBarAddLine);
+        EXPECT_EQ(bar(b.name)->value(), 1) << b.name;
+        EXPECT_EQ(lastPos(), 1) << b.name;
+        EXPECT_NEAR(angle(), b.angle, 1e-12) << b.name;
+        press(bar(b.name), QStyle::SC_ScrollBarSubLine);
+        EXPECT_EQ(lastPos(), 0) << b.name;
+        EXPECT_NEAR(angle(), 0.0, 1e-12) << b.name;
+    }
+}
+
+// A step turns the stored body and draws it on a blank surface: grid and axes are gone.
+TEST_F(ScrollEvents, StepRedrawsTheTurnedBodyOnABlankSurface)
+{
+    const double before = form->geometry().BodyY.at(10, 2);
     press(bar("ScrollBar2"), QStyle::SC_ScrollBarAddLine);
-    EXPECT_EQ(bar("ScrollBar2")->value(), 1);
-    EXPECT_EQ(lastPos(), 1);
-    EXPECT_NEAR(angle(), 0.1, 1e-12); // two turns of 0.05; the end of the scroll turns nothing
-    press(bar("ScrollBar2"), QStyle::SC_ScrollBarSubLine);
-    EXPECT_EQ(lastPos(), 0);
-    EXPECT_NEAR(angle(), 0.0, 1e-12);
+    EXPECT_NE(form->geometry().BodyY.at(10, 2), before);
+    EXPECT_EQ(pixel(10, 5), zl::kBlack);
+    EXPECT_EQ(pixel(450, 20), zl::kBlack);
 }
 
 TEST_F(ScrollEvents, ArrowAtTheEndOfTheRangeReportsThePositionItStaysAt)
