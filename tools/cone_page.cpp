@@ -41,7 +41,7 @@ Page conePage()
                              S + sub(QStringLiteral("повн")) + " = " + Pi + R + "(" + R + " + " + L
                                  + ")")
                 + formulaRow(QStringLiteral("Об’єм"),
-                             V + " = " + fraction(1, 3) + Pi + R + sq + H)
+                             V + " = " + inLine(1, 3) + "·" + Pi + R + sq + H)
                 + formulaRow(QStringLiteral("Площа осьового перерізу"),
                              sSab + " = " + R + H)),
 
@@ -53,7 +53,7 @@ Page conePage()
                                "прямокутні трикутники з катетами ")
                     + R + QStringLiteral(" і ") + H + QStringLiteral(" та гіпотенузою ") + L
                     + QStringLiteral(" (рис. 2). Тому площа перерізу ") + sSab + " = "
-                    + fraction(1, 2) + "·2" + R + "·" + H + " = " + R + H + ".<br>"
+                    + inLine(1, 2) + "·2" + R + "·" + H + " = " + R + H + ".<br>"
                     + QStringLiteral("<b>Кут між твірною і площиною основи</b> ") + phi
                     + QStringLiteral(" — це кут <i>SBO</i> між твірною <i>SB</i> і її проєкцією "
                                      "<i>OB</i> на площину основи. З прямокутного трикутника "
@@ -83,13 +83,13 @@ Page conePage()
                     + "<i>l</i> = √(8" + sq + " + 15" + sq + ") = √289 = 17" + cm + ".<br>"
                     + S + sub(QStringLiteral("біч")) + " = π·8·17 = 136π ≈ 427,3" + cm2 + ";<br>"
                     + S + sub(QStringLiteral("повн")) + " = π·8·(8 + 17) = 200π ≈ 628,3" + cm2
-                    + ";<br>" + V + " = " + fraction(1, 3) + "π·8" + sq + "·15 = 320π ≈ 1005,3"
+                    + ";<br>" + V + " = " + inLine(1, 3) + "·π·8" + sq + "·15 = 320π ≈ 1005,3"
                     + cm3 + ";<br>"
                     + QStringLiteral("площа осьового перерізу ") + sSab + " = 8·15 = 120" + cm2
-                    + ";<br>cos&nbsp;" + phi + " = " + fraction(8, 17) + ", sin&nbsp;" + phi
+                    + ";<br>cos&nbsp;" + phi + " = " + inLine(8, 17) + ", sin&nbsp;" + phi
                     + " = "
-                    + fraction(15, 17) + ", " + phi + " ≈ 61,9°;<br>"
-                    + QStringLiteral("кут розгортки ") + alpha + " = 360°·" + fraction(8, 17)
+                    + inLine(15, 17) + ", " + phi + " ≈ 61,9°;<br>"
+                    + QStringLiteral("кут розгортки ") + alpha + " = 360°·" + inLine(8, 17)
                     + " ≈ 169,4°."),
 
             heading(QStringLiteral("Зрізаний конус")),
@@ -118,7 +118,7 @@ Page conePage()
                                  + sub(QStringLiteral("біч")) + " + " + Pi + R + sq + " + " + Pi
                                  + r + sq)
                 + formulaRow(QStringLiteral("Об’єм"),
-                             V + " = " + fraction(1, 3) + Pi + h + "(" + R + sq + " + " + R + r
+                             V + " = " + inLine(1, 3) + "·" + Pi + h + "(" + R + sq + " + " + R + r
                                  + " + " + r + sq + ")")),
             example(QStringLiteral("<b>Приклад 2.</b> Радіуси основ зрізаного конуса <i>R</i> = 10")
                     + cm + QStringLiteral(" і <i>r</i> = 4") + cm
@@ -126,9 +126,9 @@ Page conePage()
                     + "<i>l</i> = √(8" + sq + " + (10 − 4)" + sq + ") = √100 = 10" + cm + ";<br>"
                     + S + sub(QStringLiteral("біч")) + " = π·(10 + 4)·10 = 140π ≈ 439,8" + cm2
                     + ";<br>" + S + sub(QStringLiteral("повн")) + " = 140π + π·10" + sq + " + π·4"
-                    + sq + " = 256π ≈ 804,2" + cm2 + ";<br>" + V + " = " + fraction(1, 3)
-                    + "π·8·(10" + sq + " + 10·4 + 4" + sq + ") = " + fraction(1, 3)
-                    + "π·8·156 = 416π ≈ 1306,9" + cm3 + "."),
+                    + sq + " = 256π ≈ 804,2" + cm2 + ";<br>" + V + " = " + inLine(1, 3)
+                    + "·π·8·(10" + sq + " + 10·4 + 4" + sq + ") = " + inLine(1, 3)
+                    + "·π·8·156 = 416π ≈ 1306,9" + cm3 + "."),
         },
         false};
 }

@@ -252,16 +252,6 @@ QString sup(const QString& text)
     return QStringLiteral("<sup style=\"font-size:21px\">%1</sup>").arg(text);
 }
 
-QString fraction(const QString& top, const QString& bottom)
-{
-    return sup(top) + QStringLiteral("⁄") + sub(bottom);
-}
-
-QString fraction(int top, int bottom)
-{
-    return fraction(QString::number(top), QString::number(bottom));
-}
-
 QString inLine(const QString& top, const QString& bottom)
 {
     return top + QStringLiteral("/") + bottom;

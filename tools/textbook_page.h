@@ -42,10 +42,9 @@ struct Page {
 // it comes out at 14, the least size, beside 16-pixel text and in the 22-pixel formulas.
 [[nodiscard]] QString sub(const QString& text);
 [[nodiscard]] QString sup(const QString& text);
-[[nodiscard]] QString fraction(const QString& top, const QString& bottom);
-[[nodiscard]] QString fraction(int top, int bottom);
-// A fraction written in one line at the size of the text around it, as 8788π/3; a page that
-// has such results sets all its fractions so, not some stacked and some in a line.
+// Every fraction of the pages is written in one line at the size of the text around it, as
+// 1/3 or 8788π/3: a numerator raised over a lowered denominator reads as a different thing
+// from the same fraction written in one line, and some results can only be written so.
 [[nodiscard]] QString inLine(const QString& top, const QString& bottom);
 [[nodiscard]] QString inLine(int top, int bottom);
 [[nodiscard]] QString italic(const QString& text);
