@@ -7,6 +7,7 @@ Page cylinderPage()
 {
     const QString abcd = coloured(kColours.section.darker(130), QStringLiteral("ABCD"));
     const QString chord = QStringLiteral("2√(") + R + sq + QStringLiteral(" − ") + d + sq + ")";
+    const QString mm1 = italic(QStringLiteral("MM")) + sub(QStringLiteral("1"));
     return {
         "cil.jpg", 1, QStringLiteral("Циліндр"),
         {
@@ -14,14 +15,22 @@ Page cylinderPage()
                 "<b>Циліндром</b> називається тіло, утворене обертанням прямокутника навколо "
                 "прямої, що містить його сторону. Ця пряма — <b>вісь</b> циліндра. Протилежна "
                 "сторона описує бічну поверхню; кожне її положення — <b>твірна</b>. Дві інші "
-                "сторони описують два рівні круги — <b>основи</b> циліндра.")),
+                "сторони описують два рівні круги — <b>основи</b> циліндра.<br>"
+                "Точки кіл основ, що лежать на одній прямій, паралельній осі, називаються "
+                "<b>відповідними</b> (на рис. 1 — точки <i>M</i> і <i>M</i>")
+                 + sub(QStringLiteral("1"))
+                 + QStringLiteral("). Отже, твірна — відрізок, що сполучає відповідні точки кіл "
+                                  "основ; усі твірні паралельні осі й дорівнюють висоті.")),
             figure(drawCylinderFigure, 360,
                    QStringLiteral("Рис. 1. Циліндр і його осьовий переріз <i>ABCD</i>")),
             heading(QStringLiteral("Елементи")),
             elements(
                 elementRow(R, QStringLiteral("радіус основи"))
                 + elementRow(H, QStringLiteral("висота: відстань між площинами основ"))
-                + elementRow(L, QStringLiteral("твірна; ") + L + " = " + H)
+                + elementRow(L, QStringLiteral("твірна ") + mm1
+                                    + QStringLiteral(": відрізок, що сполучає відповідні точки "
+                                                     "кіл основ; ")
+                                    + L + " = " + H)
                 + elementRow(italic(QStringLiteral("O")) + o1,
                              QStringLiteral("відрізок осі, що сполучає центри основ; ")
                                  + italic(QStringLiteral("O")) + o1 + " = " + H)
@@ -90,7 +99,10 @@ Page cylinderPage()
                                               "осьовий переріз — квадрат зі стороною 2")
                              + R + QStringLiteral(", а площа бічної поверхні ") + S
                              + sub(QStringLiteral("біч")) + " = 2" + Pi + R + "·2" + R + " = 4"
-                             + Pi + R + sq + "."),
+                             + Pi + R + sq
+                             + QStringLiteral(". Лише в рівносторонній циліндр можна вписати "
+                                              "кулю: вона дотикається до обох основ і до кожної "
+                                              "твірної (§ 3).")),
 
             example(QStringLiteral("<b>Приклад.</b> Радіус основи циліндра <i>R</i> = 7") + cm
                     + QStringLiteral(", висота <i>H</i> = 10") + cm + ".<br>"
@@ -110,7 +122,16 @@ Page cylinderPage()
                     + sq + QStringLiteral(") = 2√40 = 4√10 ≈ 12,6") + cm + QStringLiteral(" і 10")
                     + cm + QStringLiteral("; його площа 10·4√10 = 40√10 ≈ 126,5") + cm2 + ".<br>"
                     + QStringLiteral("Переріз, паралельний основі, — круг радіуса 7") + cm
-                    + QStringLiteral("; його площа π·7") + sq + " = 49π ≈ 153,9" + cm2 + "."),
+                    + QStringLiteral("; його площа π·7") + sq + " = 49π ≈ 153,9" + cm2 + ".<br>"
+                    + QStringLiteral("Відрізок <i>AB</i> завдовжки 12") + cm
+                    + QStringLiteral(" сполучає точки кіл різних основ. Це не твірна: твірна "
+                                     "дорівнює <i>H</i> = 10")
+                    + cm + QStringLiteral(". Проєкція <i>AB</i> на площину основи — хорда "
+                                          "завдовжки √(12")
+                    + sq + " − 10" + sq + QStringLiteral(") = √44 = 2√11 ≈ 6,6") + cm
+                    + QStringLiteral("; відстань від осі до прямої <i>AB</i> дорівнює відстані "
+                                     "від центра основи до цієї хорди: √(7")
+                    + sq + QStringLiteral(" − 11) = √38 ≈ 6,2") + cm + "."),
         },
         false};
 }

@@ -39,12 +39,21 @@ void drawCylinderFigure(QPainter& p, const QRectF& box, const FigureColours& c)
     outlineCylinder(p, cyl, c.ink);
     drawSectionEdges(p, c, {pd, pc, pb, pa}, 1.6);
 
-    // The left side is the generator l; the radius is drawn on the upper base, in sight.
-    drawLine(p, QPointF(cx - a, cyl.yTop), QPointF(cx - a, cyl.yBottom), solidPen(c.slant, 2.6));
+    // The left side is the generator l = MM₁, whose ends are corresponding points of the two
+    // base circles; the radius is drawn on the upper base, in sight.
+    const QPointF m(cx - a, cyl.yBottom);
+    const QPointF m1(cx - a, cyl.yTop);
+    drawLine(p, m1, m, solidPen(c.slant, 2.6));
     drawLine(p, cyl.top(), QPointF(cx + a, cyl.yTop), solidPen(c.radius, 2.2));
     drawDot(p, cyl.top(), c.ink);
     drawDot(p, cyl.bottom(), c.ink);
     drawDot(p, QPointF(cx + a, cyl.yTop), c.radius);
+    drawDot(p, m, c.slant);
+    drawDot(p, m1, c.slant);
+    drawMath(p, m + QPointF(-7, 2), QStringLiteral("M"), c.slant, c.paper,
+             Qt::AlignRight | Qt::AlignTop);
+    drawMath(p, m1 + QPointF(-7, -2), QStringLiteral("M_1"), c.slant, c.paper,
+             Qt::AlignRight | Qt::AlignBottom);
     const QColor sectionInk = c.section.darker(130);
     for (const QPointF& vertex : {pa, pb, pc, pd}) drawDot(p, vertex, sectionInk);
 
