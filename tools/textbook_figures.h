@@ -60,5 +60,12 @@ void drawSphereSectionFigure(QPainter& p, const QRectF& box, const FigureColours
 void drawTangentPlaneFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
 // Three balls: a spherical segment, a spherical layer and a spherical sector.
 void drawSpherePartsFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// Two spheres: the surface of a spherical segment and a spherical zone, each of height h.
+void drawSphereSurfacePartsFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// The axial sections of a ball in a cylinder, a ball in a cone, a cone in a ball and a
+// cylinder in a ball.
+void drawInscribedBodiesFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// A sphere with centre C(a; b; c) in a rectangular coordinate system, and a point M on it.
+void drawSphereEquationFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
 
 } // namespace zl

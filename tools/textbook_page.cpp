@@ -281,6 +281,16 @@ QString formulaRow(const QString& what, const QString& formula)
         .arg(what, formula);
 }
 
+QString wideFormulaRow(const QString& what, const QString& formula)
+{
+    return QStringLiteral("<tr><td colspan=\"2\" "
+                          "style=\"font-family:'DejaVu Sans'; font-size:15px; color:#3c4658\">"
+                          "%1</td></tr>"
+                          "<tr><td colspan=\"2\" align=\"center\" style=\"font-size:22px\">%2</td>"
+                          "</tr>")
+        .arg(what, formula);
+}
+
 QFont serif(int pixels, bool bold, bool italic)
 {
     QFont font(QStringLiteral("DejaVu Serif"));

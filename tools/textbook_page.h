@@ -73,6 +73,8 @@ inline const QString o1 = italic(QStringLiteral("O")) + sub(QStringLiteral("1"))
 [[nodiscard]] QString elementRow(const QString& name, const QString& meaning);
 // A row of a box of formulas: what it gives and the formula.
 [[nodiscard]] QString formulaRow(const QString& what, const QString& formula);
+// A formula too long to stand beside its name: the name, and the formula centred below it.
+[[nodiscard]] QString wideFormulaRow(const QString& what, const QString& formula);
 
 [[nodiscard]] Block heading(const QString& text);
 [[nodiscard]] Block text(const QString& html);
