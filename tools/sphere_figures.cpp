@@ -88,7 +88,8 @@ void drawSphereSurfacePartsFigure(QPainter& p, const QRectF& box, const FigureCo
         QPolygonF cap = circleArc(centre, r, side, kPi - side);
         cap << nearArc(cut);
         fillPolygon(p, cap, surfaceTint(c));
-        drawPolyline(p, circleArc(centre, r, side, kPi - side), solidPen(c.section.darker(120), 2.4));
+        drawPolyline(p, circleArc(centre, r, side, kPi - side),
+                     solidPen(c.section.darker(120), 2.4));
         drawRim(p, cut, c.section.darker(120));
         drawHeight(p, cut.centre, QPointF(centre.x(), centre.y() - pole), c);
         drawLine(p, centre, centre + QPointF(r, 0), hiddenPen(c.radius, 2.0));

@@ -233,7 +233,8 @@ Page spherePage()
                  + " + " + y + sq + " + " + z + sq + " = " + R + sq + "."),
             figure(drawSphereEquationFigure, 270,
                    QStringLiteral("Рис. 7. Сфера із центром <i>C</i>(<i>a</i>; <i>b</i>; <i>c</i>) "
-                                  "і радіусом <i>R</i>; точка <i>M</i>(<i>x</i>; <i>y</i>; <i>z</i>) "
+                                  "і радіусом <i>R</i>; точка "
+                                  "<i>M</i>(<i>x</i>; <i>y</i>; <i>z</i>) "
                                   "лежить на ній")),
             formulas(wideFormulaRow(QStringLiteral("Рівняння сфери"), equation + " = " + R + sq)),
             example(QStringLiteral("<b>Приклад 4.</b> Яку фігуру задає рівняння ") + x + sq
