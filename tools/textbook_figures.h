@@ -43,6 +43,14 @@ void drawConeAxialSectionFigure(QPainter& p, const QRectF& box, const FigureColo
 void drawConeNetFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
 // The frustum with its radii, height and generator, and the cone cut off it.
 void drawFrustumFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// The equilateral cone, l = 2R, whose axial section is an equilateral triangle.
+void drawEquilateralConeFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// A cone cut parallel to its base at distance x from the apex, with the similar right
+// triangles SO₁M and SOB.
+void drawConeParallelSectionFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// A cone cut through its apex: the triangle SMN, the chord's midpoint K and the angle φ
+// between the plane of the section and the base.
+void drawConeVertexSectionFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
 
 // The ball with its centre, radius, diameter on the axis and the great circle.
 void drawSphereFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
@@ -52,5 +60,12 @@ void drawSphereSectionFigure(QPainter& p, const QRectF& box, const FigureColours
 void drawTangentPlaneFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
 // Three balls: a spherical segment, a spherical layer and a spherical sector.
 void drawSpherePartsFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// Two spheres: the surface of a spherical segment and a spherical zone, each of height h.
+void drawSphereSurfacePartsFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// The axial sections of a ball in a cylinder, a ball in a cone, a cone in a ball and a
+// cylinder in a ball.
+void drawInscribedBodiesFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+// A sphere with centre C(a; b; c) in a rectangular coordinate system, and a point M on it.
+void drawSphereEquationFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
 
 } // namespace zl

@@ -417,7 +417,9 @@ TEST_P(TextbookPage, DecodesAtPageSize)
     const QImage page = zl::decodeJpeg(bytes, QString::fromLatin1(c.file));
     EXPECT_EQ(page.width(), 620);
     EXPECT_GE(page.height(), 900);
-    EXPECT_LE(page.height(), 4000);   // a page of its own, not a book
+    // A page of its own, not a book: the topics of one body, each with its figure and worked
+    // example, and no more.
+    EXPECT_LE(page.height(), 7000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, TextbookPage,
