@@ -44,7 +44,7 @@ int main(int argc, char** argv)
                                                         QColor(86, 115, 144)),
                                        photo));
     // The test window's background: light blue to grey-blue.
-    zl::writeFileOrExit(out.filePath("test_gradient.jpg"),
+    zl::writeFileOrExit(out.filePath("quiz_gradient.jpg"),
                         zl::encodeJpeg(verticalGradient(634, 426, QColor(178, 214, 245),
                                                         QColor(104, 124, 150)),
                                        photo));

@@ -2,11 +2,11 @@
 
 #include "ui/message_box.h"
 #include "ui/jpeg_decoder.h"
-#include "ui/test_view_adapter.h"
+#include "ui/quiz_view_adapter.h"
 #include "ui/widgets/xp_button.h"
 #include "ui/window_placement.h"
 
-#include "quiz/test_window_logic.h"
+#include "quiz/quiz_window.h"
 
 #include "ui_Unit4.h"
 
@@ -41,7 +41,7 @@ TForm4::TForm4(QWidget* parent)
     m_ui->setupUi(this);
     // The background goes through the program's own JPEG decoder, like every stored picture.
     m_ui->Image1->setPixmap(
-        QPixmap::fromImage(zl::decodeJpegFile(QStringLiteral(":/test_gradient.jpg"))));
+        QPixmap::fromImage(zl::decodeJpegFile(QStringLiteral(":/quiz_gradient.jpg"))));
     centreText(*m_ui->Memo1);
     centreText(*m_ui->Memo2);
     // Labels fit themselves to their text.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "quiz/random_source.h"
-#include "quiz/test_file.h"
-#include "quiz/test_run.h"
+#include "quiz/quiz_file.h"
+#include "quiz/quiz_run.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/test_file.h"
+#include "quiz/quiz_file.h"
 
 #include <array>
 #include <string>

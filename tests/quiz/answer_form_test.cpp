@@ -1,6 +1,6 @@
 #include "tests/quiz/answer_form.h"
 
-#include "quiz/test_file.h"
+#include "quiz/quiz_file.h"
 #include "tests/case_table.h"
 
 #include <gtest/gtest.h>

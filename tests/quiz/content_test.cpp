@@ -1,5 +1,5 @@
 #include "common/text_reader.h"
-#include "quiz/test_file.h"
+#include "quiz/quiz_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "quiz_test_support.h"
 
 #include "common/error.h"
-#include "quiz/test_file.h"
+#include "quiz/quiz_file.h"
 #include "tests/case_table.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "tests/failing_disk.h"
 #include "quiz/random_source.h"
-#include "quiz/test_file.h"
-#include "quiz/test_run.h"
-#include "quiz/test_view.h"
+#include "quiz/quiz_file.h"
+#include "quiz/quiz_run.h"
+#include "quiz/quiz_view.h"
 #include "tests/temp_dir.h"
 
 #include <gtest/gtest.h>

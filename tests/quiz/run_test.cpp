@@ -1,6 +1,6 @@
 #include "quiz_test_support.h"
 
-#include "quiz/test_run.h"
+#include "quiz/quiz_run.h"
 #include "tests/case_table.h"
 
 #include <gtest/gtest.h>

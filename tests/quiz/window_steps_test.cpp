@@ -1,7 +1,7 @@
 #include "quiz_test_support.h"
 
 #include "common/error.h"
-#include "quiz/test_window_logic.h"
+#include "quiz/quiz_window.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "ui/widgets/text_fitting.h"
 #include "ui/widgets/xp_button.h"
 
-#include "quiz/test_file.h"
+#include "quiz/quiz_file.h"
 #include "tests/case_table.h"
 
 #include <QPlainTextEdit>

@@ -373,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StoredPictureCase{"Splash", ":/splash.jpg", QSize(580, 435), {}, {}},
                     StoredPictureCase{"MainGradient", ":/main_gradient.jpg", QSize(730, 491),
                                       QColor(150, 202, 253), QColor(86, 115, 144)},
-                    StoredPictureCase{"TestGradient", ":/test_gradient.jpg", QSize(634, 426),
+                    StoredPictureCase{"QuizGradient", ":/quiz_gradient.jpg", QSize(634, 426),
                                       QColor(178, 214, 245), QColor(104, 124, 150)}),
     zl::test::CaseName());
 

@@ -1,4 +1,4 @@
-#include "quiz/test_file.h"
+#include "quiz/quiz_file.h"
 
 #include <filesystem>
 

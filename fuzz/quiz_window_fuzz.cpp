@@ -48,13 +48,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
-    static char name[] = "test_window_fuzz";
+    static char name[] = "quiz_window_fuzz";
     static char* argv[] = {name, nullptr};
     // The application, the directory and the windows live for the whole run, as in the
     // program, where the test window is made once and shown again for every test.
     new QApplication(argc, argv);
     zl::initResources();
-    scratch = new zlfuzz::ScratchDir("test_window");
+    scratch = new zlfuzz::ScratchDir("quiz_window");
     windows = new Windows;
     windows->test.setRandomSource(std::make_unique<zl::SeededRandomSource>(1));
     windows->test.setTestDirectory(scratch->path().string());

@@ -1,4 +1,4 @@
-#include "quiz/test_window_logic.h"
+#include "quiz/quiz_window.h"
 
 namespace zl {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quiz/test_file.h"
-#include "quiz/test_view.h"
+#include "quiz/quiz_file.h"
+#include "quiz/quiz_view.h"
 
 #include <QFont>
 

@@ -1,4 +1,4 @@
-#include "quiz/test_run.h"
+#include "quiz/quiz_run.h"
 
 #include "common/number_format.h"
 #include "common/rounding.h"

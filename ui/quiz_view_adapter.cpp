@@ -1,4 +1,4 @@
-#include "ui/test_view_adapter.h"
+#include "ui/quiz_view_adapter.h"
 
 #include "ui/Unit5.h"
 #include "ui/qt_colour.h"

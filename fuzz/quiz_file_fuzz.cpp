@@ -5,7 +5,7 @@
 #include "common/error.h"
 #include "fuzz_support.h"
 #include "line_model.h"
-#include "quiz/test_file.h"
+#include "quiz/quiz_file.h"
 
 #include <algorithm>
 #include <array>
@@ -125,7 +125,7 @@ zl::LoadOutcome load(int number, zl::TestTables& tables, const std::string& dire
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static zlfuzz::ScratchDir dir("test_file");
+    static zlfuzz::ScratchDir dir("quiz_file");
     static const std::string directory = dir.path().string();
     zlfuzz::writeFile(dir.path() / "1.murv", data, size);
     const Expected e = expectedLoad(std::string_view(reinterpret_cast<const char*>(data), size));
