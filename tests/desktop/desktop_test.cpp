@@ -5,6 +5,7 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/forms.h"
+#include "ui/measures_window.h"
 #include "ui/message_box.h"
 #include "ui/startup.h"
 #include "window_system.h"
@@ -165,6 +166,23 @@ INSTANTIATE_TEST_SUITE_P(
                     FrontCase{"Textbook", [] { command("N19"); }, []() -> QWidget* { return Form6; }},
                     FrontCase{"ResultsOfTestTwo", [] { takeTestTwo(); }, []() -> QWidget* { return Form5; }}),
     zl::test::CaseName());
+
+// The measures window belongs to the main window: a click on the main window makes that
+// the active window, but leaves the measures window in front of it.
+TEST_F(Desktop, MeasuresWindowStaysAboveTheMainWindow)
+{
+    openMainWindow();
+    QWidget* measures = windows->measures.get();
+    command("BodyMeasuresItem");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(measures, kWaitMs));
+    EXPECT_EQ(desktop::shownTitle(measures), "Виміри тіла");
+    EXPECT_TRUE(eventually([&] { return desktop::isAbove(measures, Form2); }));
+
+    clickMainWindow();
+    EXPECT_TRUE(eventually([&] { return desktop::activeWindow() == Form2->winId(); }));
+    EXPECT_TRUE(desktop::isAbove(measures, Form2));
+    EXPECT_FALSE(measures->isModal());
+}
 
 // The main window maximised on the screen this test runs on.
 class MainWindowOnScreen : public Desktop {
