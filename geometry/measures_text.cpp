@@ -178,17 +178,24 @@ MeasuresText describeBody(const BodyMeasures& m, std::string_view decimalSeparat
         t.heading = "Поверхні немає";
         t.note = std::string("Профіль лежить на осі ") + axisName(m.axis) + " і не замітає поверхні.";
         return t;
-    case BodyStatus::FlatRing:
-        t.heading = m.innerRadius == 0.0 ? "Круг" : "Плоске кільце";
-        t.dimensions = "R = " + n(m.outerRadius) + ", r = " + n(m.innerRadius);
-        t.totalArea = "Площа кільця: S = π(R² − r²) = " + n.pi(m.ringArea);
-        t.note = "Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній "
-                 "площині й замітає плоске кільце, а не тіло: об'єму немає.";
+    case BodyStatus::FlatRing: {
+        // A profile through the origin sweeps a whole disc.
+        const bool disc = m.innerRadius == 0.0;
+        t.heading = disc ? "Круг" : "Плоске кільце";
+        t.dimensions = disc ? "R = " + n(m.outerRadius) : "R = " + n(m.outerRadius) + ", r = " + n(m.innerRadius);
+        t.totalArea = disc ? "Площа круга: S = πR² = " + n.pi(m.ringArea)
+                           : "Площа кільця: S = π(R² − r²) = " + n.pi(m.ringArea);
+        t.note = std::string("Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній "
+                             "площині й замітає ")
+               + (disc ? "круг" : "плоске кільце") + ", а не тіло: об'єму немає.";
+        t.pictureTitle = disc ? "Круг, який замітає профіль" : "Кільце, яке замітає профіль";
         return t;
+    }
     case BodyStatus::Measured: break;
     }
 
     t.heading = heading(m);
+    t.pictureTitle = "Осьовий переріз";
     t.dimensions = shapeDimensions(m, n);
     t.lateralArea = "Площа бічної поверхні: " + n.pi(m.lateralArea);
     t.baseArea = "Площа основ: " + n.pi(m.baseArea);

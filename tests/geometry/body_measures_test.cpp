@@ -116,6 +116,11 @@ TEST(FlatRing, OXSweepsTheRingBetweenTheNearestAndFarthestPoints)
     EXPECT_EQ(t.heading, "Плоске кільце");
     EXPECT_EQ(t.volume, "");
     EXPECT_NE(t.note.find("плоске кільце"), std::string::npos) << t.note;
+
+    // Through the origin, the ring is a whole disc.
+    const zl::MeasuresText disc = zl::describeBody(zl::measureBody(profile({{0, 0}, {30, 40}}), SweepAxis::OX), ",");
+    EXPECT_EQ(disc.heading, "Круг");
+    EXPECT_EQ(disc.totalArea, "Площа круга: S = πR² = 25π ≈ 78,54");
 }
 
 TEST(BodyStatus, SaysWhatIsMissing)
