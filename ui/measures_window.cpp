@@ -59,6 +59,8 @@ void MeasuresWindow::showMeasures(zl::BodyMeasures body)
     setLine(m_ui->PappusArea, t.pappusArea);
     m_ui->PappusTitle->setVisible(!t.pappusArea.empty());
     setLine(m_ui->Note, t.note);
+    setLine(m_ui->SectionTitle, t.pictureTitle);
+    m_ui->Section->setVisible(!t.pictureTitle.empty());
     m_ui->Section->setBody(m_body);
     showPieces(separator);
 }
@@ -104,11 +106,13 @@ void MeasuresWindow::PiecesTableSelectionChanged()
     const int row = chosen.isEmpty() ? -1 : chosen.front()->row();
     if (row < 0 || row >= static_cast<int>(m_body.pieces.size())) {
         m_ui->Development->clear();
+        m_ui->Development->hide();
         setLine(m_ui->DevelopmentTitle, "");
         return;
     }
     const zl::Piece& piece = m_body.pieces[static_cast<std::size_t>(row)];
     const zl::DevelopmentText text = zl::describeDevelopment(piece, decimalSeparator());
     setLine(m_ui->DevelopmentTitle, text.title);
+    m_ui->Development->show();
     m_ui->Development->setDevelopment(piece.development, text);
 }
