@@ -126,7 +126,7 @@ TEST_F(MeasuresDesk, FollowsTheBodyWhileOpen)
     // About OX the profile, which starts at the origin, sweeps a whole disc.
     press("xpButton3");
     EXPECT_EQ(line("BodyName"), "Круг");
-    EXPECT_EQ(line("Dimensions"), "R = 4, r = 0");
+    EXPECT_EQ(line("Dimensions"), "R = 4");
     EXPECT_EQ(line("Volume"), "");
     EXPECT_NE(line("Note"), "");
 }
