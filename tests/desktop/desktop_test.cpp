@@ -107,6 +107,7 @@ const TitleCase kTitles[] = {
     {"About", []() -> QWidget* { return Form3; }, "Про програму"},
     {"Test", []() -> QWidget* { return Form4; }, "Тестування"},
     {"Results", []() -> QWidget* { return Form5; }, "Результати тестування"},
+    {"Measures", []() -> QWidget* { return Form2->findChild<MeasuresWindow*>(); }, "Виміри тіла"},
 };
 
 TEST_F(Desktop, EachWindowShowsItsOwnCaptionAndAMessageBoxTheProgramsName)
@@ -164,25 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, StaysAboveTheMainWindow,
     testing::Values(FrontCase{"About", [] { command("N9"); }, []() -> QWidget* { return Form3; }},
                     FrontCase{"Textbook", [] { command("N19"); }, []() -> QWidget* { return Form6; }},
-                    FrontCase{"ResultsOfTestTwo", [] { takeTestTwo(); }, []() -> QWidget* { return Form5; }}),
+                    FrontCase{"ResultsOfTestTwo", [] { takeTestTwo(); }, []() -> QWidget* { return Form5; }},
+                    FrontCase{"Measures", [] { command("BodyMeasuresItem"); },
+                              []() -> QWidget* { return Form2->findChild<MeasuresWindow*>(); }}),
     zl::test::CaseName());
-
-// The measures window belongs to the main window: a click on the main window makes that
-// the active window, but leaves the measures window in front of it.
-TEST_F(Desktop, MeasuresWindowStaysAboveTheMainWindow)
-{
-    openMainWindow();
-    QWidget* measures = windows->measures.get();
-    command("BodyMeasuresItem");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(measures, kWaitMs));
-    EXPECT_EQ(desktop::shownTitle(measures), "Виміри тіла");
-    EXPECT_TRUE(eventually([&] { return desktop::isAbove(measures, Form2); }));
-
-    clickMainWindow();
-    EXPECT_TRUE(eventually([&] { return desktop::activeWindow() == Form2->winId(); }));
-    EXPECT_TRUE(desktop::isAbove(measures, Form2));
-    EXPECT_FALSE(measures->isModal());
-}
 
 // The main window maximised on the screen this test runs on.
 class MainWindowOnScreen : public Desktop {
