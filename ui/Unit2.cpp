@@ -9,6 +9,7 @@
 #include "ui/jpeg_decoder.h"
 #include "ui/main_captions.h"
 #include "ui/main_readouts.h"
+#include "ui/measures_window.h"
 #include "ui/message_box.h"
 #include "ui/textbook.h"
 #include "ui/window_placement.h"
@@ -45,6 +46,7 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
     for (QMenu* menu : {m_ui->N1, m_ui->N3, m_ui->N5, m_ui->N17, m_ui->N15, m_ui->N4}) {
         menu->menuAction()->setObjectName(menu->objectName());
     }
+    m_measuresMenu = addMeasuresMenu(m_ui->MainMenu1, m_ui->N4);
 
     // The gradient fills the client area whatever its size; every other control keeps its
     // place at the top left. On a screen too small for the layout the client area scrolls,
@@ -98,6 +100,7 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
     connect(m_ui->N18, &QAction::triggered, this, &TForm2::N18Click);
     connect(m_ui->N20, &QAction::triggered, this, &TForm2::N20Click);
     connect(m_ui->N9, &QAction::triggered, this, &TForm2::N9Click);
+    connect(m_measuresMenu.bodyMeasures, &QAction::triggered, this, &TForm2::showMeasures);
 
     // A language file that cannot be read stops the creation steps where it failed; the
     // window is created all the same.
@@ -112,6 +115,8 @@ void TForm2::setWindows(TForm3* about, TForm4* test, TForm6* textbook)
     m_testWindow = test;
     m_textbookWindow = textbook;
 }
+
+void TForm2::setMeasuresWindow(MeasuresWindow* measures) { m_measuresWindow = measures; }
 
 void TForm2::FormCreate()
 {
@@ -166,6 +171,7 @@ void TForm2::Image1MouseDown(int x, int y)
 {
     zl::AddProfilePoint(*m_geometry, *m_surface, *m_readouts, x, y);
     refreshSurface();
+    updateMeasures();
 }
 
 // A move or a scroll event that turns nothing leaves the picture as it was: the surface is
@@ -181,18 +187,24 @@ void TForm2::xpButton3Click()
 {
     zl::RevolveOX(*m_geometry, *m_surface, *m_readouts);
     refreshSurface();
+    m_sweepAxis = zl::SweepAxis::OX;
+    updateMeasures();
 }
 
 void TForm2::xpButton4Click()
 {
     zl::RevolveOZ(*m_geometry, *m_surface, *m_readouts);
     refreshSurface();
+    m_sweepAxis = zl::SweepAxis::OZ;
+    updateMeasures();
 }
 
 void TForm2::xpButton5Click()
 {
     zl::RevolveOY(*m_geometry, *m_surface, *m_readouts);
     refreshSurface();
+    m_sweepAxis = zl::SweepAxis::OY;
+    updateMeasures();
 }
 
 void TForm2::xpButton10Click()
@@ -263,6 +275,7 @@ void TForm2::chooseLanguage(int language)
     const std::array<QAbstractButton*, 3> boxes = checkBoxes();
     zl::reportErrors([&] {
         for (int i = 0; i < 3; ++i) items[i]->setChecked(i == language);
+        applyMeasuresCaptions(m_measuresMenu, language);
         LoadLanguage(kLanguageCodes[language]);
         for (int i = 0; i < 3; ++i) boxes[i]->setChecked(i == language);
     });
@@ -320,4 +333,17 @@ void TForm2::showTextbookPage(const zl::TextbookPage& page)
 void TForm2::N9Click()
 {
     if (m_aboutWindow != nullptr) zl::bringToFront(m_aboutWindow);
+}
+
+void TForm2::showMeasures()
+{
+    if (m_measuresWindow == nullptr) return;
+    m_measuresWindow->showBody(*m_geometry, m_sweepAxis);
+    zl::bringToFront(m_measuresWindow);
+}
+
+// An open measures window follows the body; a hidden one is brought up to date when shown.
+void TForm2::updateMeasures()
+{
+    if (m_measuresWindow != nullptr && m_measuresWindow->isVisible()) m_measuresWindow->showBody(*m_geometry, m_sweepAxis);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "geometry/body_measures.h"
 #include "geometry/geometry_state.h"
 #include "lang/language_file.h"
+#include "ui/measures_menu.h"
 
 #include <QMainWindow>
 
@@ -22,6 +24,7 @@ class ImageSurface;
 
 class MainReadouts;
 class MainCaptions;
+class MeasuresWindow;
 class TForm3;
 class TForm4;
 class TForm6;
@@ -43,6 +46,8 @@ public:
 
     // The windows that the menu shows. A command whose window is not given does nothing.
     void setWindows(TForm3* about, TForm4* test, TForm6* textbook);
+    // The window of the "Обчислення" menu, which follows every command that changes the body.
+    void setMeasuresWindow(MeasuresWindow* measures);
 
     // Shows the window maximised and returns when it is closed in any way.
     void showModal();
@@ -88,6 +93,7 @@ private slots:
     void N18Click();
     void N20Click();
     void N9Click();
+    void showMeasures();
 
 private:
     void LoadLanguage(const char* LanguageCode);
@@ -99,6 +105,7 @@ private:
     void showTextbookPage(const zl::TextbookPage& page);
     void refreshSurface();
     [[nodiscard]] std::string decimalSeparator() const;
+    void updateMeasures();
 
     std::unique_ptr<Ui::TForm2> m_ui;
     std::unique_ptr<zl::GeometryState> m_geometry;
@@ -111,4 +118,7 @@ private:
     TForm3* m_aboutWindow = nullptr;
     TForm4* m_testWindow = nullptr;
     TForm6* m_textbookWindow = nullptr;
+    MeasuresMenu m_measuresMenu;
+    MeasuresWindow* m_measuresWindow = nullptr;
+    zl::SweepAxis m_sweepAxis = zl::SweepAxis::None; // of the last sweep: the body's axis
 };

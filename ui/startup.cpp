@@ -6,6 +6,7 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/measures_window.h"
 #include "ui/window_placement.h"
 
 #include <QEvent>
@@ -85,15 +86,18 @@ std::unique_ptr<Windows> createWindows(const std::filesystem::path& contentDirec
     Form4 = w->form4.get();
     w->form5 = std::make_unique<TForm5>();
     Form5 = w->form5.get();
+    w->measures = std::make_unique<MeasuresWindow>();
+    centreOnScreen(w->measures.get());
 
     // The windows that the main window's menu opens stay above it; the test window stays on
     // top of every window by itself.
     for (QWidget* owned : {static_cast<QWidget*>(w->form6.get()), static_cast<QWidget*>(w->form3.get()),
-                           static_cast<QWidget*>(w->form5.get())}) {
+                           static_cast<QWidget*>(w->form5.get()), static_cast<QWidget*>(w->measures.get())}) {
         setOwner(*owned, *w->form2);
     }
     w->form1->setMainWindow(w->form2.get());
     w->form2->setWindows(w->form3.get(), w->form4.get(), w->form6.get());
+    w->form2->setMeasuresWindow(w->measures.get());
     w->form4->setResultsWindow(*w->form5);
     w->form4->setTestDirectory(contentDirectory.string());
     return w;

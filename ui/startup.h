@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+class MeasuresWindow;
+
 namespace zl {
 
 // The program's six windows, made once at start-up and destroyed at the end in reverse.
@@ -20,6 +22,8 @@ struct Windows {
     std::unique_ptr<TForm3> form3;
     std::unique_ptr<TForm4> form4;
     std::unique_ptr<TForm5> form5;
+    // Ours beside the six; a child of the main window, so it goes first.
+    std::unique_ptr<MeasuresWindow> measures;
 };
 
 // Makes the windows in the fixed order Form1, Form2, Form6, Form3, Form4, Form5. The

@@ -5,6 +5,7 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/forms.h"
+#include "ui/measures_window.h"
 #include "ui/message_box.h"
 #include "ui/startup.h"
 #include "window_system.h"
@@ -106,6 +107,7 @@ const TitleCase kTitles[] = {
     {"About", []() -> QWidget* { return Form3; }, "Про програму"},
     {"Test", []() -> QWidget* { return Form4; }, "Тестування"},
     {"Results", []() -> QWidget* { return Form5; }, "Результати тестування"},
+    {"Measures", []() -> QWidget* { return Form2->findChild<MeasuresWindow*>(); }, "Виміри тіла"},
 };
 
 TEST_F(Desktop, EachWindowShowsItsOwnCaptionAndAMessageBoxTheProgramsName)
@@ -163,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, StaysAboveTheMainWindow,
     testing::Values(FrontCase{"About", [] { command("N9"); }, []() -> QWidget* { return Form3; }},
                     FrontCase{"Textbook", [] { command("N19"); }, []() -> QWidget* { return Form6; }},
-                    FrontCase{"ResultsOfTestTwo", [] { takeTestTwo(); }, []() -> QWidget* { return Form5; }}),
+                    FrontCase{"ResultsOfTestTwo", [] { takeTestTwo(); }, []() -> QWidget* { return Form5; }},
+                    FrontCase{"Measures", [] { command("BodyMeasuresItem"); },
+                              []() -> QWidget* { return Form2->findChild<MeasuresWindow*>(); }}),
     zl::test::CaseName());
 
 // The main window maximised on the screen this test runs on.

@@ -1,0 +1,286 @@
+#include "geometry/measures_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zl {
+
+namespace {
+
+std::string pieceName(PieceKind k)
+{
+    switch (k) {
+    case PieceKind::Disc: return "Круг";
+    case PieceKind::Ring: return "Кільце";
+    case PieceKind::Cylinder: return "Циліндр";
+    case PieceKind::Cone: return "Конус";
+    case PieceKind::Frustum: return "Зрізаний конус";
+    }
+    return {};
+}
+
+std::string pieceFormula(PieceKind k)
+{
+    switch (k) {
+    case PieceKind::Disc: return "S = πR²";
+    case PieceKind::Ring: return "S = π(R² − r²)";
+    case PieceKind::Cylinder: return "S = 2πRH";
+    case PieceKind::Cone: return "S = πRl";
+    case PieceKind::Frustum: return "S = π(R + r)l";
+    }
+    return {};
+}
+
+class Numbers {
+public:
+    explicit Numbers(std::string_view separator) : m_separator(separator) {}
+    [[nodiscard]] std::string operator()(double v) const { return formatShort(v, m_separator); }
+    [[nodiscard]] std::string pi(const PiValue& v) const { return formatPiValue(v, m_separator); }
+    [[nodiscard]] std::string fixed(double v) const { return formatFixed(v, 2, m_separator); }
+
+private:
+    std::string_view m_separator;
+};
+
+std::string pieceDimensions(const Piece& p, const Numbers& n)
+{
+    const std::string R = "R = " + n(p.greaterRadius());
+    const std::string r = "r = " + n(p.lesserRadius());
+    const std::string H = "H = " + n(p.height);
+    const std::string l = "l = " + n(p.slant);
+    switch (p.kind) {
+    case PieceKind::Disc: return R;
+    case PieceKind::Ring: return R + ", " + r;
+    case PieceKind::Cylinder: return R + ", " + H;
+    case PieceKind::Cone: return R + ", " + H + ", " + l;
+    case PieceKind::Frustum: return R + ", " + r + ", " + H + ", " + l;
+    }
+    return {};
+}
+
+// The body of the textbook as a whole: its dimensions from the first and last pieces of
+// its one curved surface, which may be drawn in several segments.
+struct Extent {
+    double big = 0.0;
+    double small = 0.0;
+    double height = 0.0;
+    double slant = 0.0;
+};
+
+Extent curvedExtent(const BodyMeasures& m)
+{
+    Extent e;
+    const Piece* first = nullptr;
+    const Piece* last = nullptr;
+    for (const Piece& p : m.pieces) {
+        if (!isCurved(p.kind)) continue;
+        if (first == nullptr) first = &p;
+        last = &p;
+        e.slant += p.slant;
+    }
+    if (first == nullptr) return e;
+    const double r1 = first->radius1;
+    const double r2 = last->radius2;
+    e.big = std::max(r1, r2);
+    e.small = std::min(r1, r2);
+    e.height = std::abs(last->along2 - first->along1);
+    return e;
+}
+
+std::string shapeDimensions(const BodyMeasures& m, const Numbers& n)
+{
+    if (m.shape == BodyShape::Disc || m.shape == BodyShape::Ring) {
+        // One flat face, which may be drawn in several segments.
+        double big = 0.0;
+        double small = m.pieces.front().lesserRadius();
+        for (const Piece& p : m.pieces) {
+            big = std::max(big, p.greaterRadius());
+            small = std::min(small, p.lesserRadius());
+        }
+        return m.shape == BodyShape::Disc ? "R = " + n(big) : "R = " + n(big) + ", r = " + n(small);
+    }
+    const Extent e = curvedExtent(m);
+    const std::string R = "R = " + n(e.big);
+    const std::string H = "H = " + n(e.height);
+    const std::string l = "l = " + n(e.slant);
+    switch (m.shape) {
+    case BodyShape::Cylinder: return R + ", " + H;
+    case BodyShape::Cone: return R + ", " + H + ", " + l;
+    case BodyShape::Frustum: return R + ", r = " + n(e.small) + ", " + H + ", " + l;
+    default: return {};
+    }
+}
+
+std::string axialSection(const BodyMeasures& m, const Numbers& n)
+{
+    const std::string area = n(m.axialSectionArea);
+    const Extent e = curvedExtent(m);
+    switch (m.shape) {
+    case BodyShape::Cylinder:
+        return "Осьовий переріз: прямокутник " + n(2 * e.big) + " × " + n(e.height) + " = " + area;
+    case BodyShape::Cone:
+        return "Осьовий переріз: трикутник ½ · " + n(2 * e.big) + " · " + n(e.height) + " = " + area;
+    case BodyShape::Frustum:
+        return "Осьовий переріз: трапеція (" + n(2 * e.big) + " + " + n(2 * e.small) + ") / 2 · " + n(e.height)
+             + " = " + area;
+    default: return "Осьовий переріз: площа " + area;
+    }
+}
+
+std::string heading(const BodyMeasures& m)
+{
+    switch (m.shape) {
+    case BodyShape::Cylinder: return "Циліндр";
+    case BodyShape::Cone: return "Конус";
+    case BodyShape::Frustum: return "Зрізаний конус";
+    case BodyShape::Disc: return "Круг";
+    case BodyShape::Ring: return "Кільце";
+    case BodyShape::Composite: break;
+    }
+    std::string name = compositeName(m.pieces.size());
+    name.replace(0, std::string("с").size(), "С");
+    return name;
+}
+
+const char* axisName(SweepAxis a)
+{
+    switch (a) {
+    case SweepAxis::OX: return "OX";
+    case SweepAxis::OY: return "OY";
+    case SweepAxis::OZ: return "OZ";
+    case SweepAxis::None: break;
+    }
+    return "";
+}
+
+} // namespace
+
+std::string compositeName(std::size_t pieces)
+{
+    const bool one = pieces % 10 == 1 && pieces % 100 != 11;
+    return "складене тіло з " + std::to_string(pieces) + (one ? " частини" : " частин");
+}
+
+MeasuresText describeBody(const BodyMeasures& m, std::string_view decimalSeparator)
+{
+    const Numbers n(decimalSeparator);
+    MeasuresText t;
+    switch (m.status) {
+    case BodyStatus::NoSweep:
+        t.heading = "Тіла ще немає";
+        t.note = "Намалюйте профіль на полотні й оберніть його кнопкою «|| OY» або «|| OZ» (або «|| OX»).";
+        return t;
+    case BodyStatus::TooFewPoints:
+        t.heading = "Замало точок";
+        t.note = "Профіль тіла — це щонайменше дві точки: клацніть на полотні ще раз.";
+        return t;
+    case BodyStatus::NoSurface:
+        t.heading = "Поверхні немає";
+        t.note = std::string("Профіль лежить на осі ") + axisName(m.axis) + " і не замітає поверхні.";
+        return t;
+    case BodyStatus::FlatRing: {
+        // A profile through the origin sweeps a whole disc.
+        const bool disc = m.innerRadius == 0.0;
+        t.heading = disc ? "Круг" : "Плоске кільце";
+        t.dimensions = disc ? "R = " + n(m.outerRadius) : "R = " + n(m.outerRadius) + ", r = " + n(m.innerRadius);
+        t.totalArea = disc ? "Площа круга: S = πR² = " + n.pi(m.ringArea)
+                           : "Площа кільця: S = π(R² − r²) = " + n.pi(m.ringArea);
+        t.note = std::string("Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній "
+                             "площині й замітає ")
+               + (disc ? "круг" : "плоске кільце") + ", а не тіло: об'єму немає.";
+        t.pictureTitle = disc ? "Круг, який замітає профіль" : "Кільце, яке замітає профіль";
+        return t;
+    }
+    case BodyStatus::Measured: break;
+    }
+
+    t.heading = heading(m);
+    t.pictureTitle = "Осьовий переріз";
+    t.dimensions = shapeDimensions(m, n);
+    t.lateralArea = "Площа бічної поверхні: " + n.pi(m.lateralArea);
+    t.baseArea = "Площа основ: " + n.pi(m.baseArea);
+    t.totalArea = "Площа повної поверхні: " + n.pi(m.totalArea);
+    const PiValue swept = m.lateralArea + m.flatPieceArea;
+    t.pappusArea = "Площа, яку замітає профіль: 2π · L · d = 2π · " + n(m.profileLength) + " · "
+                 + n.fixed(m.profileCentroidDistance) + " ≈ " + n.fixed(m.pappusArea) + " (сума частин ≈ "
+                 + n.fixed(swept.value) + ")";
+    switch (m.noVolume) {
+    case NoVolumeReason::CrossesAxis:
+        t.note = "Профіль перетинає вісь обертання, і його частини по обидва боки від осі замітають "
+                 "той самий простір, тож об'єм не визначений: подано лише площі.";
+        return t;
+    case NoVolumeReason::OutlineCrosses:
+        t.note = "Контур півперерізу (профіль, перпендикуляри з його кінців на вісь і вісь між ними) "
+                 "перетинає сам себе, тож тіло не обмежене однозначно: подано лише площі.";
+        return t;
+    case NoVolumeReason::None: break;
+    }
+    t.volume = "Об'єм: V = " + n.pi(m.volume);
+    t.axialSection = axialSection(m, n);
+    t.pappusVolume = "Об'єм: V = 2π · S · d = 2π · " + n(m.halfSectionArea) + " · "
+                   + n.fixed(m.sectionCentroidDistance) + " ≈ " + n.fixed(m.pappusVolume) + " (сума частин ≈ "
+                   + n.fixed(m.volume.value) + ")";
+    return t;
+}
+
+std::vector<PieceRow> pieceRows(const BodyMeasures& m, std::string_view decimalSeparator)
+{
+    const Numbers n(decimalSeparator);
+    std::vector<PieceRow> rows;
+    for (const Piece& p : m.pieces) {
+        PieceRow row;
+        row.segment = std::to_string(p.segment) + "–" + std::to_string(p.segment + 1);
+        row.name = pieceName(p.kind);
+        row.dimensions = pieceDimensions(p, n);
+        row.formula = pieceFormula(p.kind);
+        row.area = n.pi(p.area);
+        if (m.noVolume != NoVolumeReason::None) {
+            row.volume = "—";
+        } else {
+            const std::string share = formatPiShort(absolute(p.volume), decimalSeparator);
+            row.volume = share == "0" ? share : (p.volume.value < 0 ? "− " : "+ ") + share;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+DevelopmentText describeDevelopment(const Piece& p, std::string_view decimalSeparator)
+{
+    const Numbers n(decimalSeparator);
+    const Development& d = p.development;
+    DevelopmentText t;
+    switch (d.shape) {
+    case Development::Shape::Rectangle:
+        t.title = "Розгортка бічної поверхні циліндра: прямокутник " + formatPiShort(d.width, decimalSeparator)
+                + " × " + n(d.height);
+        t.width = "2πR = " + n.pi(d.width);
+        t.height = "H = " + n(d.height);
+        break;
+    case Development::Shape::Sector:
+        t.title = "Розгортка бічної поверхні конуса: сектор радіуса l = " + n(d.outerRadius) + " з кутом "
+                + n(d.angle) + "°";
+        t.outerRadius = "l = " + n(d.outerRadius);
+        t.angle = n(d.angle) + "°";
+        break;
+    case Development::Shape::RingSector:
+        t.title = "Розгортка бічної поверхні зрізаного конуса: частина кільця з радіусами " + n(d.outerRadius)
+                + " і " + n(d.innerRadius) + " та кутом " + n(d.angle) + "°";
+        t.outerRadius = "R₁ = " + n(d.outerRadius);
+        t.innerRadius = "R₂ = " + n(d.innerRadius);
+        t.angle = n(d.angle) + "°";
+        break;
+    case Development::Shape::Disc:
+        t.title = "Круг радіуса " + n(d.outerRadius);
+        t.outerRadius = "R = " + n(d.outerRadius);
+        break;
+    case Development::Shape::Ring:
+        t.title = "Кільце з радіусами " + n(d.outerRadius) + " і " + n(d.innerRadius);
+        t.outerRadius = "R = " + n(d.outerRadius);
+        t.innerRadius = "r = " + n(d.innerRadius);
+        break;
+    }
+    return t;
+}
+
+} // namespace zl

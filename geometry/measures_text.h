@@ -1,0 +1,54 @@
+#pragma once
+
+#include "geometry/body_measures.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zl {
+
+// What the measures window shows, line by line, in Ukrainian. Numbers take the caller's
+// decimal separator. An empty line is not shown.
+struct MeasuresText {
+    std::string heading;      // the body's name, or what is missing
+    std::string dimensions;   // "R = 3, H = 5" for a body of the textbook
+    std::string volume;
+    std::string lateralArea;
+    std::string baseArea;
+    std::string totalArea;
+    std::string axialSection;
+    std::string pappusVolume;
+    std::string pappusArea;
+    std::string note;         // why there is no volume, or what to do first
+    std::string pictureTitle; // what the picture of the section shows
+};
+
+// One row of the table of pieces.
+struct PieceRow {
+    std::string segment;      // "1–2": the points the segment joins
+    std::string name;
+    std::string dimensions;
+    std::string formula;
+    std::string area;
+    std::string volume;       // the piece's signed share of the volume
+};
+
+// The words and numbers written on a development.
+struct DevelopmentText {
+    std::string title;
+    std::string width;        // a rectangle's 2πR
+    std::string height;       // a rectangle's H
+    std::string outerRadius;
+    std::string innerRadius;
+    std::string angle;
+};
+
+[[nodiscard]] MeasuresText describeBody(const BodyMeasures& m, std::string_view decimalSeparator);
+[[nodiscard]] std::vector<PieceRow> pieceRows(const BodyMeasures& m, std::string_view decimalSeparator);
+[[nodiscard]] DevelopmentText describeDevelopment(const Piece& p, std::string_view decimalSeparator);
+
+// "складене тіло з 3 частин", "… з 21 частини".
+[[nodiscard]] std::string compositeName(std::size_t pieces);
+
+} // namespace zl

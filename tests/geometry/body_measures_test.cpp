@@ -1,0 +1,323 @@
+#include "geometry/body_measures.h"
+#include "geometry/measures_text.h"
+#include "tests/case_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zl::test::PrintTo;
+using zl::BodyMeasures;
+using zl::PieceKind;
+using zl::ProfilePoint;
+using zl::SweepAxis;
+
+// Points as the read-outs show them: Y to the right, Z up, in pixels.
+std::vector<ProfilePoint> profile(std::initializer_list<std::pair<int, int>> yz)
+{
+    std::vector<ProfilePoint> points;
+    for (const auto& [y, z] : yz) points.push_back({y, z});
+    return points;
+}
+
+std::string pi(const zl::PiValue& v) { return zl::formatPiValue(v, ","); }
+
+struct BodyCase {
+    const char* name;
+    std::vector<ProfilePoint> points;
+    SweepAxis axis;
+    const char* heading;
+    std::vector<PieceKind> pieces;
+    const char* lateral;
+    const char* bases;
+    const char* total;
+    const char* volume;    // "" where none is given
+    double axialSection;
+};
+
+class TextbookBody : public testing::TestWithParam<BodyCase> {};
+
+TEST_P(TextbookBody, HasTheTextbookMeasures)
+{
+    const BodyCase& c = GetParam();
+    const BodyMeasures m = zl::measureBody(c.points, c.axis);
+    const zl::MeasuresText t = zl::describeBody(m, ",");
+    EXPECT_EQ(t.heading, c.heading);
+    std::vector<PieceKind> kinds;
+    for (const auto& p : m.pieces) kinds.push_back(p.kind);
+    EXPECT_EQ(kinds, c.pieces);
+    EXPECT_EQ(pi(m.lateralArea), c.lateral);
+    EXPECT_EQ(pi(m.baseArea), c.bases);
+    EXPECT_EQ(pi(m.totalArea), c.total);
+    if (*c.volume == '\0') {
+        EXPECT_NE(m.noVolume, zl::NoVolumeReason::None);
+        EXPECT_EQ(t.volume, "");
+        EXPECT_NE(t.note, "") << "no volume needs its reason";
+    } else {
+        ASSERT_EQ(m.noVolume, zl::NoVolumeReason::None);
+        EXPECT_EQ(pi(m.volume), c.volume);
+        EXPECT_NEAR(m.axialSectionArea, c.axialSection, 1e-9);
+        // Pappus and Guldin, worked out apart from the pieces, agree with them.
+        EXPECT_NEAR(m.pappusVolume, m.volume.value, 1e-9);
+    }
+    EXPECT_NEAR(m.pappusArea, (m.lateralArea + m.flatPieceArea).value, 1e-9);
+}
+
+using K = PieceKind;
+
+INSTANTIATE_TEST_SUITE_P(Bodies, TextbookBody, testing::Values(
+    BodyCase{"Cylinder", profile({{0, 0}, {30, 0}, {30, 50}, {0, 50}}), SweepAxis::OZ, "Циліндр",
+             {K::Disc, K::Cylinder, K::Disc}, "30π ≈ 94,25", "18π ≈ 56,55", "48π ≈ 150,80", "45π ≈ 141,37", 30},
+    BodyCase{"CylinderFromItsSideAloneIsClosedByDiscs", profile({{30, 0}, {30, 20}, {30, 50}}), SweepAxis::OZ,
+             "Циліндр", {K::Cylinder, K::Cylinder}, "30π ≈ 94,25", "18π ≈ 56,55", "48π ≈ 150,80", "45π ≈ 141,37", 30},
+    BodyCase{"Cone345", profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ, "Конус",
+             {K::Disc, K::Cone}, "15π ≈ 47,12", "9π ≈ 28,27", "24π ≈ 75,40", "12π ≈ 37,70", 12},
+    BodyCase{"FrustumAboutOY", profile({{0, 0}, {0, 40}, {40, 10}, {40, 0}}), SweepAxis::OY, "Зрізаний конус",
+             {K::Disc, K::Frustum, K::Disc}, "25π ≈ 78,54", "17π ≈ 53,41", "42π ≈ 131,95", "28π ≈ 87,96", 20},
+    BodyCase{"ConeOfThirdsBelowTheAxis", profile({{0, 0}, {0, -20}, {40, 0}}), SweepAxis::OY, "Конус",
+             {K::Disc, K::Cone}, "≈ 28,10", "4π ≈ 12,57", "≈ 40,67", "16/3π ≈ 16,76", 8},
+    BodyCase{"Disc", profile({{0, 0}, {30, 0}}), SweepAxis::OZ, "Круг",
+             {K::Disc}, "0", "9π ≈ 28,27", "9π ≈ 28,27", "0", 0},
+    BodyCase{"Ring", profile({{20, 10}, {50, 10}}), SweepAxis::OZ, "Кільце",
+             {K::Ring}, "0", "21π ≈ 65,97", "21π ≈ 65,97", "0", 0},
+    BodyCase{"CupBackAlongTheAxis",
+             profile({{0, 0}, {30, 0}, {30, 50}, {20, 50}, {20, 10}, {0, 10}, {0, 0}}), SweepAxis::OZ,
+             "Складене тіло з 5 частин", {K::Disc, K::Cylinder, K::Ring, K::Cylinder, K::Disc},
+             "46π ≈ 144,51", "18π ≈ 56,55", "64π ≈ 201,06", "29π ≈ 91,11", 14},
+    BodyCase{"ClosedSquareOffTheAxis", profile({{20, 0}, {40, 0}, {40, 20}, {20, 20}, {20, 0}}), SweepAxis::OZ,
+             "Складене тіло з 4 частин", {K::Ring, K::Cylinder, K::Ring, K::Cylinder},
+             "24π ≈ 75,40", "24π ≈ 75,40", "48π ≈ 150,80", "24π ≈ 75,40", 8},
+    BodyCase{"TwoConesTipToTip", profile({{0, 0}, {30, 0}, {0, 20}, {30, 40}, {0, 40}}), SweepAxis::OZ,
+             "Складене тіло з 4 частин", {K::Disc, K::Cone, K::Cone, K::Disc},
+             "≈ 67,96", "18π ≈ 56,55", "≈ 124,51", "12π ≈ 37,70", 12},
+    BodyCase{"CrossingTheAxisSplitsIntoTwoCones", profile({{-30, 0}, {30, 80}}), SweepAxis::OZ,
+             "Складене тіло з 2 частин", {K::Cone, K::Cone}, "30π ≈ 94,25", "18π ≈ 56,55", "48π ≈ 150,80", "", 0},
+    BodyCase{"OutlineCrossingItself", profile({{10, 0}, {30, 40}, {30, 0}, {10, 40}}), SweepAxis::OZ,
+             "Складене тіло з 3 частин", {K::Frustum, K::Cylinder, K::Frustum},
+             "≈ 187,80", "2π ≈ 6,28", "≈ 194,08", "", 0}),
+    zl::test::CaseName{});
+
+TEST(FlatRing, OXSweepsTheRingBetweenTheNearestAndFarthestPoints)
+{
+    // The nearest point of the segment is the foot of the perpendicular at (0, 40).
+    const BodyMeasures m = zl::measureBody(profile({{30, 40}, {-30, 40}}), SweepAxis::OX);
+    ASSERT_EQ(m.status, zl::BodyStatus::FlatRing);
+    EXPECT_DOUBLE_EQ(m.outerRadius, 5.0);
+    EXPECT_DOUBLE_EQ(m.innerRadius, 4.0);
+    EXPECT_EQ(pi(m.ringArea), "9π ≈ 28,27");
+    const zl::MeasuresText t = zl::describeBody(m, ",");
+    EXPECT_EQ(t.heading, "Плоске кільце");
+    EXPECT_EQ(t.volume, "");
+    EXPECT_NE(t.note.find("плоске кільце"), std::string::npos) << t.note;
+
+    // Through the origin, the ring is a whole disc.
+    const zl::MeasuresText disc = zl::describeBody(zl::measureBody(profile({{0, 0}, {30, 40}}), SweepAxis::OX), ",");
+    EXPECT_EQ(disc.heading, "Круг");
+    EXPECT_EQ(disc.totalArea, "Площа круга: S = πR² = 25π ≈ 78,54");
+}
+
+TEST(BodyStatus, SaysWhatIsMissing)
+{
+    const auto two = profile({{0, 0}, {30, 0}});
+    EXPECT_EQ(zl::measureBody(two, SweepAxis::None).status, zl::BodyStatus::NoSweep);
+    EXPECT_NE(zl::describeBody(zl::measureBody(two, SweepAxis::None), ",").note.find("|| OZ"), std::string::npos);
+    EXPECT_EQ(zl::measureBody(profile({{30, 0}}), SweepAxis::OZ).status, zl::BodyStatus::TooFewPoints);
+    EXPECT_EQ(zl::measureBody(profile({{0, 0}, {0, 50}}), SweepAxis::OZ).status, zl::BodyStatus::NoSurface);
+    EXPECT_EQ(zl::measureBody(profile({{30, 10}, {30, 10}}), SweepAxis::OZ).status, zl::BodyStatus::NoSurface);
+}
+
+TEST(Development, OfEachPieceIsToScale)
+{
+    const BodyMeasures cylinder = zl::measureBody(profile({{0, 0}, {30, 0}, {30, 50}, {0, 50}}), SweepAxis::OZ);
+    const zl::Development& rectangle = cylinder.pieces[1].development;
+    EXPECT_EQ(rectangle.shape, zl::Development::Shape::Rectangle);
+    EXPECT_EQ(zl::formatPiShort(rectangle.width, ","), "6π");
+    EXPECT_DOUBLE_EQ(rectangle.height, 5.0);
+    EXPECT_EQ(zl::describeDevelopment(cylinder.pieces[1], ",").title,
+              "Розгортка бічної поверхні циліндра: прямокутник 6π × 5");
+
+    const BodyMeasures cone = zl::measureBody(profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ);
+    const zl::Development& sector = cone.pieces[1].development;
+    EXPECT_EQ(sector.shape, zl::Development::Shape::Sector);
+    EXPECT_DOUBLE_EQ(sector.outerRadius, 5.0);
+    EXPECT_DOUBLE_EQ(sector.angle, 216.0);
+
+    // R = 4, r = 1, l = 5: the whole cone's slant is 20/3, the cut-off one's 5/3.
+    const BodyMeasures frustum = zl::measureBody(profile({{0, 0}, {0, 40}, {40, 10}, {40, 0}}), SweepAxis::OY);
+    const zl::Development& ringSector = frustum.pieces[1].development;
+    EXPECT_EQ(ringSector.shape, zl::Development::Shape::RingSector);
+    EXPECT_NEAR(ringSector.outerRadius, 20.0 / 3, 1e-12);
+    EXPECT_NEAR(ringSector.innerRadius, 5.0 / 3, 1e-12);
+    EXPECT_DOUBLE_EQ(ringSector.angle, 216.0);
+    // Its arcs are the circumferences of the two bases.
+    EXPECT_NEAR(ringSector.outerRadius * ringSector.angle * std::numbers::pi / 180, 2 * std::numbers::pi * 4, 1e-9);
+    EXPECT_NEAR(ringSector.innerRadius * ringSector.angle * std::numbers::pi / 180, 2 * std::numbers::pi * 1, 1e-9);
+
+    const BodyMeasures ring = zl::measureBody(profile({{20, 10}, {50, 10}}), SweepAxis::OZ);
+    EXPECT_EQ(ring.pieces[0].development.shape, zl::Development::Shape::Ring);
+    EXPECT_DOUBLE_EQ(ring.pieces[0].development.innerRadius, 2.0);
+}
+
+TEST(PieceRows, GiveEachPieceItsFormulaAndShareOfTheVolume)
+{
+    const BodyMeasures cup = zl::measureBody(
+        profile({{0, 0}, {30, 0}, {30, 50}, {20, 50}, {20, 10}, {0, 10}, {0, 0}}), SweepAxis::OZ);
+    const auto rows = zl::pieceRows(cup, ",");
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1].segment, "2–3");
+    EXPECT_EQ(rows[1].dimensions, "R = 3, H = 5");
+    EXPECT_EQ(rows[1].formula, "S = 2πRH");
+    EXPECT_EQ(rows[1].area, "30π ≈ 94,25");
+    EXPECT_EQ(rows[1].volume, "+ 45π");
+    EXPECT_EQ(rows[3].volume, "− 16π");
+    EXPECT_EQ(rows[2].volume, "0");
+}
+
+TEST(CompositeName, TakesTheGenitiveOfItsNumber)
+{
+    EXPECT_EQ(zl::compositeName(3), "складене тіло з 3 частин");
+    EXPECT_EQ(zl::compositeName(11), "складене тіло з 11 частин");
+    EXPECT_EQ(zl::compositeName(21), "складене тіло з 21 частини");
+}
+
+// The disc method, apart from the measuring code: at each a the solid's cross-section is
+// the annuli between the outline's crossings of the line, paired from below. Two-point
+// Gauss on a fine grid between the outline's vertices, where the cross-section jumps or
+// bends, is exact for the quadratic pieces between them.
+double discMethodVolume(const std::vector<ProfilePoint>& closedOutline)
+{
+    std::vector<std::pair<double, double>> ar; // (a, r) in units, OZ
+    std::vector<double> breaks;
+    for (const auto& p : closedOutline) {
+        ar.push_back({p.y / 10.0, p.x / 10.0});
+        breaks.push_back(p.y / 10.0);
+    }
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    constexpr int kCells = 200;
+    double sum = 0.0;
+    std::vector<double> rs;
+    for (std::size_t b = 0; b + 1 < breaks.size(); ++b) {
+        const double h = (breaks[b + 1] - breaks[b]) / kCells;
+        const double g = h / (2 * std::sqrt(3.0));
+        for (int i = 0; i < kCells; ++i) {
+            const double mid = breaks[b] + (i + 0.5) * h;
+            for (const double a : {mid - g, mid + g}) {
+                rs.clear();
+                for (std::size_t k = 0; k + 1 < ar.size(); ++k) {
+                    const auto [a1, r1] = ar[k];
+                    const auto [a2, r2] = ar[k + 1];
+                    if ((a1 <= a) == (a2 <= a)) continue;
+                    rs.push_back(r1 + (a - a1) * (r2 - r1) / (a2 - a1));
+                }
+                std::sort(rs.begin(), rs.end());
+                for (std::size_t k = 0; k + 1 < rs.size(); k += 2) {
+                    sum += (rs[k + 1] * rs[k + 1] - rs[k] * rs[k]) * h / 2;
+                }
+            }
+        }
+    }
+    return std::numbers::pi * sum;
+}
+
+// Random simple outlines: points around a centre off the axis, in order of their angle.
+std::vector<ProfilePoint> randomStarProfile(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> count(3, 12);
+    std::uniform_real_distribution<double> turn(0.0, 2 * std::numbers::pi);
+    std::uniform_int_distribution<int> reach(5, 60);
+    const int n = count(random);
+    std::vector<double> angles;
+    for (int i = 0; i < n; ++i) angles.push_back(turn(random));
+    std::sort(angles.begin(), angles.end());
+    std::vector<ProfilePoint> points;
+    for (double angle : angles) {
+        const int d = reach(random);
+        const ProfilePoint p{static_cast<int>(std::lround(100 + d * std::cos(angle))),
+                             static_cast<int>(std::lround(d * std::sin(angle)))};
+        if (points.empty() || points.back().x != p.x || points.back().y != p.y) points.push_back(p);
+    }
+    points.push_back(points.front());
+    return points;
+}
+
+TEST(RandomProfiles, VolumeAgreesWithTheDiscMethod)
+{
+    std::mt19937 random(19);
+    int measured = 0;
+    for (int i = 0; i < 40; ++i) {
+        const auto points = randomStarProfile(random);
+        const BodyMeasures m = zl::measureBody(points, SweepAxis::OZ);
+        if (m.status != zl::BodyStatus::Measured || m.noVolume != zl::NoVolumeReason::None) continue;
+        ++measured;
+        const double expected = discMethodVolume(points);
+        EXPECT_NEAR(m.volume.value, expected, 1e-6 * expected) << "case " << i;
+        EXPECT_NEAR(m.pappusVolume, expected, 1e-6 * expected) << "case " << i;
+    }
+    EXPECT_GT(measured, 30);
+}
+
+// An open profile whose heights only rise: the disc method on the region under it, closed
+// by the perpendiculars from its ends and the axis.
+TEST(RandomProfiles, OpenGraphsAgreeWithTheDiscMethod)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> step(1, 40);
+    std::uniform_int_distribution<int> radius(0, 60);
+    for (int i = 0; i < 30; ++i) {
+        std::vector<ProfilePoint> points;
+        int z = -step(random);
+        for (int k = 0; k < 8; ++k) points.push_back({radius(random), z += step(random)});
+        const BodyMeasures m = zl::measureBody(points, SweepAxis::OZ);
+        ASSERT_EQ(m.noVolume, zl::NoVolumeReason::None) << "case " << i;
+        std::vector<ProfilePoint> outline = points;
+        outline.push_back({0, points.back().y});
+        outline.push_back({0, points.front().y});
+        outline.push_back(points.front());
+        const double expected = discMethodVolume(outline);
+        EXPECT_NEAR(m.volume.value, expected, 1e-6 * expected) << "case " << i;
+    }
+}
+
+struct ValueCase {
+    const char* name;
+    zl::PiValue value;
+    const char* separator;
+    const char* expected;
+};
+
+class PiValueText : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(PiValueText, ShowsTheExactMultipleAndTheDecimal)
+{
+    EXPECT_EQ(zl::formatPiValue(GetParam().value, GetParam().separator), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PiValueText, testing::Values(
+    ValueCase{"Whole", zl::PiValue::fraction(45, 1), ",", "45π ≈ 141,37"},
+    ValueCase{"Thirds", zl::PiValue::fraction(16, 3), ",", "16/3π ≈ 16,76"},
+    ValueCase{"ReducedToWhole", zl::PiValue::fraction(4500, 100), ".", "45π ≈ 141.37"},
+    ValueCase{"One", zl::PiValue::fraction(3, 3), ",", "π ≈ 3,14"},
+    ValueCase{"QuartersOnlyDecimal", zl::PiValue::fraction(245, 4), ",", "≈ 192,42"},
+    ValueCase{"Approximate", zl::PiValue::approximate(112.444), ",", "≈ 112,44"},
+    ValueCase{"Zero", zl::PiValue::fraction(0, 7), ",", "0"}),
+    zl::test::CaseName{});
+
+TEST(PiValueSum, StaysExactAndFallsBackWhereItCannot)
+{
+    const zl::PiValue sum = zl::PiValue::fraction(1, 3) + zl::PiValue::fraction(2, 3);
+    EXPECT_TRUE(sum.exact);
+    EXPECT_EQ(sum.numerator, 1);
+    EXPECT_EQ(sum.denominator, 1);
+    EXPECT_FALSE((sum + zl::PiValue::approximate(1.0)).exact);
+    EXPECT_EQ(zl::formatFixed(-0.001, 2, ","), "0,00");
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "ui/measures_window.h"
+
+#include "geometry/measures_text.h"
+#include "ui_measures_window.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QTableWidgetItem>
+
+#include <utility>
+
+namespace {
+
+std::string decimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+
+// An empty line takes no room.
+void setLine(QLabel* label, const std::string& text)
+{
+    label->setText(QString::fromStdString(text));
+    label->setVisible(!text.empty());
+}
+
+} // namespace
+
+MeasuresWindow::MeasuresWindow(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::MeasuresWindow>())
+{
+    m_ui->setupUi(this);
+    // A dialog-type window: X11 marks a window transient for its owner only when it is a
+    // dialog or a tool window, never a plain one.
+    setWindowFlags(Qt::Dialog);
+    m_ui->PiecesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_ui->PiecesTable, &QTableWidget::itemSelectionChanged, this,
+            &MeasuresWindow::PiecesTableSelectionChanged);
+    showMeasures(zl::measureBody({}, zl::SweepAxis::None));
+}
+
+MeasuresWindow::~MeasuresWindow() = default;
+
+void MeasuresWindow::showBody(const zl::GeometryState& s, zl::SweepAxis axis)
+{
+    showMeasures(zl::measureBody(zl::bodyPoints(s), axis));
+}
+
+void MeasuresWindow::showMeasures(zl::BodyMeasures body)
+{
+    m_body = std::move(body);
+    const std::string separator = decimalSeparator();
+    const zl::MeasuresText t = zl::describeBody(m_body, separator);
+    setLine(m_ui->BodyName, t.heading);
+    setLine(m_ui->Dimensions, t.dimensions);
+    setLine(m_ui->Volume, t.volume);
+    setLine(m_ui->LateralArea, t.lateralArea);
+    setLine(m_ui->BaseArea, t.baseArea);
+    setLine(m_ui->TotalArea, t.totalArea);
+    setLine(m_ui->AxialSection, t.axialSection);
+    setLine(m_ui->PappusVolume, t.pappusVolume);
+    setLine(m_ui->PappusArea, t.pappusArea);
+    m_ui->PappusTitle->setVisible(!t.pappusArea.empty());
+    setLine(m_ui->Note, t.note);
+    setLine(m_ui->SectionTitle, t.pictureTitle);
+    m_ui->Section->setVisible(!t.pictureTitle.empty());
+    m_ui->Section->setBody(m_body);
+    showPieces(separator);
+}
+
+void MeasuresWindow::showPieces(const std::string& separator)
+{
+    const std::vector<zl::PieceRow> rows = zl::pieceRows(m_body, separator);
+    QTableWidget* table = m_ui->PiecesTable;
+    {
+        // Filling the table is not the pupil's choice of a row.
+        const QSignalBlocker quiet(table);
+        table->clearContents();
+        table->setRowCount(static_cast<int>(rows.size()));
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            const zl::PieceRow& row = rows[static_cast<std::size_t>(r)];
+            int c = 0;
+            for (const std::string* cell : {&row.segment, &row.name, &row.dimensions, &row.formula, &row.area, &row.volume}) {
+                table->setItem(r, c++, new QTableWidgetItem(QString::fromStdString(*cell)));
+            }
+        }
+    }
+    m_ui->PiecesTitle->setVisible(!rows.empty());
+    table->setVisible(!rows.empty());
+
+    // The development of the curved piece, where there is one, shows first.
+    int first = rows.empty() ? -1 : 0;
+    for (int r = 0; r < static_cast<int>(m_body.pieces.size()); ++r) {
+        if (zl::isCurved(m_body.pieces[static_cast<std::size_t>(r)].kind)) {
+            first = r;
+            break;
+        }
+    }
+    {
+        const QSignalBlocker quiet(table);
+        if (first >= 0) table->selectRow(first);
+    }
+    PiecesTableSelectionChanged();
+}
+
+void MeasuresWindow::PiecesTableSelectionChanged()
+{
+    const QList<QTableWidgetItem*> chosen = m_ui->PiecesTable->selectedItems();
+    const int row = chosen.isEmpty() ? -1 : chosen.front()->row();
+    if (row < 0 || row >= static_cast<int>(m_body.pieces.size())) {
+        m_ui->Development->clear();
+        m_ui->Development->hide();
+        setLine(m_ui->DevelopmentTitle, "");
+        return;
+    }
+    const zl::Piece& piece = m_body.pieces[static_cast<std::size_t>(row)];
+    const zl::DevelopmentText text = zl::describeDevelopment(piece, decimalSeparator());
+    setLine(m_ui->DevelopmentTitle, text.title);
+    m_ui->Development->show();
+    m_ui->Development->setDevelopment(piece.development, text);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "geometry/body_measures.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class MeasuresWindow;
+}
+
+// "Виміри тіла": the volume, the areas, the axial section and the developments of the body
+// the pupil drew. Non-modal; it shows the body it was last given and follows the main
+// window's commands while it is open. Every figure comes from the geometry.
+class MeasuresWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MeasuresWindow(QWidget* parent = nullptr);
+    ~MeasuresWindow() override;
+
+    // The profile's body points revolved about the axis of the last sweep.
+    void showBody(const zl::GeometryState& s, zl::SweepAxis axis);
+
+private:
+    void showMeasures(zl::BodyMeasures body);
+    void PiecesTableSelectionChanged();
+    void showPieces(const std::string& decimalSeparator);
+
+    std::unique_ptr<Ui::MeasuresWindow> m_ui;
+    zl::BodyMeasures m_body;
+};
