@@ -44,6 +44,12 @@ void showBox(QMessageBox::Icon icon, const QString& text)
 
 void showMessage(const QString& text) { showBox(QMessageBox::NoIcon, text); }
 
+void programmingError(const char* what)
+{
+    qCritical("Зорелад: programming error: %s", what);
+    Q_ASSERT_X(false, "Зорелад", what);
+}
+
 void showOutOfMemoryBox()
 {
     showErrorBox(QString::fromUtf8(kOutOfMemoryMessage.data(), qsizetype(kOutOfMemoryMessage.size())));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/error.h"
+
 #include <QString>
 
 #include <exception>
@@ -23,19 +25,28 @@ void showErrorBox(const QString& message);
 // The error box for a step whose memory ran out, in the program's language.
 void showOutOfMemoryBox();
 
-// Runs a command and shows an error that escapes it in the error box. A command that Qt
-// starts through a signal (a menu item, a check box) is run this way, so the error stops
-// the command without unwinding through Qt's own code; errors escaping plain event
-// handlers reach the application object, which shows them the same way.
+// A fault of the program itself, never of the pupil's files: it stops a debug build at
+// once and, in a release build, leaves a line in the log and lets the program go on. The
+// pupil never gets a box for it.
+void programmingError(const char* what);
+
+// The one way a command that can fail is run: every slot whose work reads a file or decodes
+// a picture goes through it, so the error stops the command where it failed without
+// unwinding through Qt's own code. A zl::Error (a file that cannot be read, a picture that
+// cannot be decoded) shows in the error box, and memory running out in the program's own
+// words; anything else escaping is a programming error. The application object catches
+// the same way whatever escapes a plain event handler.
 template <typename Command>
 void reportErrors(Command&& command)
 {
     try {
         command();
+    } catch (const Error& e) {
+        showErrorBox(QString::fromUtf8(e.what()));
     } catch (const std::bad_alloc&) {
         showOutOfMemoryBox();
     } catch (const std::exception& e) {
-        showErrorBox(QString::fromUtf8(e.what()));
+        programmingError(e.what());
     }
 }
 

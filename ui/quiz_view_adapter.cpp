@@ -1,6 +1,7 @@
 #include "ui/quiz_view_adapter.h"
 
 #include "ui/Unit5.h"
+#include "ui/message_box.h"
 #include "ui/qt_colour.h"
 #include "ui/window_placement.h"
 #include "ui/widgets/text_fitting.h"
@@ -12,7 +13,7 @@
 #include <QLabel>
 #include <QString>
 
-#include <stdexcept>
+#include "ui/message_box.h"
 
 namespace {
 
@@ -34,7 +35,16 @@ TestViewAdapter::TestViewAdapter(Ui::TForm4& form, QWidget& testWindow)
     m_answerFont = form.xpButton1->font();
 }
 
-XpButton& TestViewAdapter::answer(int button) const { return *m_answers.at(button - 1); }
+// The run numbers its answer buttons 1 to 5; another number is a fault of the program, and
+// the first button stands in for it.
+XpButton& TestViewAdapter::answer(int button) const
+{
+    if (button < 1 || button > zl::kAnswerCount) {
+        zl::programmingError("an answer button outside 1 to 5");
+        return *m_answers.front();
+    }
+    return *m_answers[static_cast<std::size_t>(button - 1)];
+}
 
 int TestViewAdapter::answerNumber(const QObject* button) const
 {
@@ -83,24 +93,37 @@ void TestViewAdapter::setRemainingText(std::string_view text)
 
 void TestViewAdapter::setVerdictText(std::string_view text) { setLabelText(*m_form.Label3, text); }
 
-// The window start-up gives the test window; a run's results never go nowhere unsaid.
-TForm5& TestViewAdapter::results() const
+// The window start-up gives the test window its results window; without one a run's
+// results would go nowhere unsaid, which only a fault of the program can bring about.
+TForm5* TestViewAdapter::results() const
 {
-    if (m_results == nullptr) throw std::logic_error("The test window has no results window");
-    return *m_results;
+    if (m_results == nullptr) zl::programmingError("the test window has no results window");
+    return m_results;
 }
 
-void TestViewAdapter::setTotalText(std::string_view text) { results().setTotalText(QString::fromUtf8(text)); }
+void TestViewAdapter::setTotalText(std::string_view text)
+{
+    if (TForm5* r = results()) r->setTotalText(QString::fromUtf8(text));
+}
 
-void TestViewAdapter::setRightText(std::string_view text) { results().setRightText(QString::fromUtf8(text)); }
+void TestViewAdapter::setRightText(std::string_view text)
+{
+    if (TForm5* r = results()) r->setRightText(QString::fromUtf8(text));
+}
 
-void TestViewAdapter::setWrongText(std::string_view text) { results().setWrongText(QString::fromUtf8(text)); }
+void TestViewAdapter::setWrongText(std::string_view text)
+{
+    if (TForm5* r = results()) r->setWrongText(QString::fromUtf8(text));
+}
 
-void TestViewAdapter::setGradeText(std::string_view text) { results().setGradeText(QString::fromUtf8(text)); }
+void TestViewAdapter::setGradeText(std::string_view text)
+{
+    if (TForm5* r = results()) r->setGradeText(QString::fromUtf8(text));
+}
 
 void TestViewAdapter::hideTestWindow() { m_testWindow.hide(); }
 
 void TestViewAdapter::showResultsWindow()
 {
-    zl::bringToFront(&results());
+    if (TForm5* r = results()) zl::bringToFront(r);
 }

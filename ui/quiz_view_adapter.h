@@ -54,7 +54,7 @@ public:
 
 private:
     [[nodiscard]] XpButton& answer(int button) const;
-    [[nodiscard]] TForm5& results() const;
+    [[nodiscard]] TForm5* results() const;
 
     Ui::TForm4& m_form;
     QWidget& m_testWindow;
