@@ -49,4 +49,10 @@ std::string fileErrorMessage(FileStep step, std::string_view path, int err)
     return message;
 }
 
+std::string pathText(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
 } // namespace zl

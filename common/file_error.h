@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,8 @@ enum class FileStep { Open, Read };
 // The message of the error box for a file the program could not open or read, in the
 // program's language: "Немає доступу до файлу "1.murv"". The path is taken as it stands.
 [[nodiscard]] std::string fileErrorMessage(FileStep step, std::string_view path, int err);
+
+// A path as UTF-8 text, for a message.
+[[nodiscard]] std::string pathText(const std::filesystem::path& path);
 
 } // namespace zl

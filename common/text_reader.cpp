@@ -14,9 +14,18 @@ namespace {
 
 constexpr int kEndOfText = 0x1A;
 
-[[noreturn]] void throwIoError(FileStep step, const std::string& path, int err)
+[[noreturn]] void throwIoError(FileStep step, const std::filesystem::path& path, int err)
 {
-    throw Error(fileErrorMessage(step, path, err));
+    throw Error(fileErrorMessage(step, pathText(path), err));
+}
+
+std::FILE* openForReading(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
 }
 
 FileOpener& fileOpener()
@@ -29,12 +38,12 @@ FileOpener& fileOpener()
 
 TextLineReader::~TextLineReader() { close(); }
 
-void TextLineReader::open(const std::string& path)
+void TextLineReader::open(const std::filesystem::path& path)
 {
     close();
     errno = 0;
     const FileOpener& opener = fileOpener();
-    m_file = opener ? opener(path) : std::fopen(path.c_str(), "rb");
+    m_file = opener ? opener(path) : openForReading(path);
     if (m_file == nullptr) throwIoError(FileStep::Open, path, errno != 0 ? errno : EIO);
     m_path = path;
 }
@@ -104,7 +113,7 @@ std::string readShownLine(TextLineReader& reader, std::size_t maxBytes)
 
 void setFileOpener(FileOpener opener) { fileOpener() = std::move(opener); }
 
-bool fileExists(const std::string& path)
+bool fileExists(const std::filesystem::path& path)
 {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);

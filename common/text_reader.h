@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -21,7 +22,7 @@ public:
 
     // Opens the file from its start, closing any file opened before. Throws zl::Error
     // when the file cannot be opened.
-    void open(const std::string& path);
+    void open(const std::filesystem::path& path);
     void close();
     [[nodiscard]] bool isOpen() const { return m_file != nullptr; }
 
@@ -38,7 +39,7 @@ private:
     void fill();
 
     std::FILE* m_file = nullptr;
-    std::string m_path;
+    std::filesystem::path m_path;
     unsigned char m_buffer[16384];
     std::size_t m_pos = 0;
     std::size_t m_len = 0;
@@ -63,10 +64,10 @@ inline constexpr std::size_t kMaxShownLineBytes = 4096;
 // and no file on a working one can be made to give, so a test puts in its place an opener
 // whose stream fails after some bytes. The opener returns nullptr with errno set when it
 // cannot open the file.
-using FileOpener = std::function<std::FILE*(const std::string& path)>;
+using FileOpener = std::function<std::FILE*(const std::filesystem::path& path)>;
 void setFileOpener(FileOpener opener);
 
 // True when a regular file of that name exists (directories do not count).
-[[nodiscard]] bool fileExists(const std::string& path);
+[[nodiscard]] bool fileExists(const std::filesystem::path& path);
 
 } // namespace zl

@@ -13,7 +13,7 @@ constexpr std::string_view kMissingFileName = "\"langu\xD0\xB0ge.mod\"";
 } // namespace
 
 void LoadLanguage(std::string_view LanguageCode, LanguageState& state, LanguageTarget& target,
-                  const std::string& path)
+                  const std::filesystem::path& path)
 {
     if (!fileExists(path)) {
         std::string message = state.MissingFilePrefix;

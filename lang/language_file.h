@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,6 @@ struct LanguageState {
 // with the rows read so far already applied. A file without that section changes no
 // caption and says so in a message.
 void LoadLanguage(std::string_view LanguageCode, LanguageState& state, LanguageTarget& target,
-                  const std::string& path = kLanguageFileName);
+                  const std::filesystem::path& path = kLanguageFileName);
 
 } // namespace zl

@@ -6,11 +6,10 @@ namespace zl {
 
 namespace {
 
-std::string testFilePath(int testNumber, const std::string& directory)
+std::filesystem::path testFilePath(int testNumber, const std::filesystem::path& directory)
 {
-    const std::string name = std::to_string(testNumber) + ".murv";
-    if (directory.empty()) return name;
-    return (std::filesystem::path(directory) / name).string();
+    // An empty directory is the working directory: the path is the bare name.
+    return directory / (std::to_string(testNumber) + ".murv");
 }
 
 // Reads the question list behind the topic line. Returns the number of questions read.
@@ -32,13 +31,13 @@ int readQuestions(TestTables& tables)
 
 } // namespace
 
-LoadOutcome LoadTest(int TestNumber, TestTables& tables, const std::string& directory)
+LoadOutcome LoadTest(int TestNumber, TestTables& tables, const std::filesystem::path& directory)
 {
     // A file left open by an abandoned run, or by a load without questions, is of no
     // further use.
     tables.testFile.close();
 
-    const std::string path = testFilePath(TestNumber, directory);
+    const std::filesystem::path path = testFilePath(TestNumber, directory);
     if (!fileExists(path)) return LoadOutcome::Missing;
 
     try {

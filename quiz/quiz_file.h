@@ -3,6 +3,7 @@
 #include "common/text_reader.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 namespace zl {
@@ -35,6 +36,6 @@ struct TestTables {
 // entries 1 to QuestionCount of both tables, and leaves every other entry as it was.
 // A file that exists but cannot be read throws zl::Error; entries read before the error
 // keep their new texts.
-LoadOutcome LoadTest(int TestNumber, TestTables& tables, const std::string& directory = {});
+LoadOutcome LoadTest(int TestNumber, TestTables& tables, const std::filesystem::path& directory = {});
 
 } // namespace zl

@@ -3,7 +3,7 @@
 namespace zl {
 
 LoadOutcome testWindowShown(int TestNumber, TestTables& tables, TestRun& run, TestView& view,
-                            RandomSource& random, const std::string& directory)
+                            RandomSource& random, const std::filesystem::path& directory)
 {
     // Whatever the load gives, no earlier question is on screen any more.
     run.running = false;

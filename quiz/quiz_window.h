@@ -5,7 +5,7 @@
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_view.h"
 
-#include <string>
+#include <filesystem>
 
 namespace zl {
 
@@ -13,7 +13,7 @@ namespace zl {
 // working directory when empty), starts a run when the file has questions, and resets
 // the window. A file that exists but cannot be read throws zl::Error before any reset.
 LoadOutcome testWindowShown(int TestNumber, TestTables& tables, TestRun& run, TestView& view,
-                            RandomSource& random, const std::string& directory = {});
+                            RandomSource& random, const std::filesystem::path& directory = {});
 
 // The test window has been closed: the run, if any, is abandoned.
 void testWindowClosed(TestRun& run);

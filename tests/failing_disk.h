@@ -24,7 +24,7 @@ public:
 
     explicit FailingDisk(std::size_t goodBytes)
     {
-        zl::setFileOpener([goodBytes](const std::string& path) { return open(path, goodBytes); });
+        zl::setFileOpener([goodBytes](const std::filesystem::path& path) { return open(path, goodBytes); });
     }
     ~FailingDisk() { zl::setFileOpener({}); }
     FailingDisk(const FailingDisk&) = delete;
@@ -36,7 +36,7 @@ private:
         std::size_t goodBytesLeft;
     };
 
-    static std::FILE* open(const std::string& path, std::size_t goodBytes)
+    static std::FILE* open(const std::filesystem::path& path, std::size_t goodBytes)
     {
 #ifdef __GLIBC__
         std::FILE* file = std::fopen(path.c_str(), "rb");

@@ -164,7 +164,7 @@ void TForm2::refreshSurface() { m_ui->Image1->update(); }
 
 void TForm2::LoadLanguage(const char* LanguageCode)
 {
-    zl::LoadLanguage(LanguageCode, m_language, *m_captions, (m_contentDirectory / zl::kLanguageFileName).string());
+    zl::LoadLanguage(LanguageCode, m_language, *m_captions, m_contentDirectory / zl::kLanguageFileName);
 }
 
 void TForm2::Image1MouseDown(int x, int y)

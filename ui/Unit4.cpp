@@ -66,7 +66,7 @@ void TForm4::setRandomSource(std::unique_ptr<zl::RandomSource> random)
     m_random = std::move(random);
 }
 
-void TForm4::setTestDirectory(const std::string& directory) { m_testDirectory = directory; }
+void TForm4::setTestDirectory(const std::filesystem::path& directory) { m_testDirectory = directory; }
 
 void TForm4::showEvent(QShowEvent* event)
 {

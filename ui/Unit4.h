@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,7 @@ public:
     // The program draws from the clock-seeded generator; tests put a seeded one here.
     void setRandomSource(std::unique_ptr<zl::RandomSource> random);
     // The directory of the test files; empty (the default) is the working directory.
-    void setTestDirectory(const std::string& directory);
+    void setTestDirectory(const std::filesystem::path& directory);
     // The test the next showing loads, 1 to 3, as the main window's test commands choose it.
     // A showing while the window is visible does not happen, so the test under way goes on.
     void setTestNumber(int testNumber) { TestNumber = testNumber; }
@@ -48,7 +49,7 @@ private:
     std::unique_ptr<Ui::TForm4> m_ui;
     std::unique_ptr<TestViewAdapter> m_view;
     std::unique_ptr<zl::RandomSource> m_random;
-    std::string m_testDirectory;
+    std::filesystem::path m_testDirectory;
     int TestNumber = 0;   // 0 until a test command is first chosen
     // The tables of the test file last loaded and the run on them live as long as the
     // window, which the program makes once.

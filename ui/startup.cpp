@@ -99,7 +99,7 @@ std::unique_ptr<Windows> createWindows(const std::filesystem::path& contentDirec
     w->form2->setWindows(w->form3.get(), w->form4.get(), w->form6.get());
     w->form2->setMeasuresWindow(w->measures.get());
     w->form4->setResultsWindow(*w->form5);
-    w->form4->setTestDirectory(contentDirectory.string());
+    w->form4->setTestDirectory(contentDirectory);
     return w;
 }
 

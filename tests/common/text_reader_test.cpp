@@ -114,7 +114,7 @@ TEST(LineReading, RefusedFileIsReportedInTheProgramsLanguage)
         {EPROTO, "Не вдалося відкрити файл \"Тести/1.murv\": системна помилка 71"},
     };
     for (const Case& c : cases) {
-        zl::setFileOpener([&](const std::string&) -> std::FILE* {
+        zl::setFileOpener([&](const std::filesystem::path&) -> std::FILE* {
             errno = c.err;
             return nullptr;
         });

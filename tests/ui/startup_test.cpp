@@ -11,6 +11,8 @@
 #include "window_test_support.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -113,6 +115,31 @@ TEST_F(StartUp, ClosingTheSplashFirstEndsWithoutTheMainWindow)
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_FALSE(Form1->isVisible());
+}
+
+// A teacher's content folder may have any name: Cyrillic, with a space. The windows find
+// the language file, the tests and the pages in it.
+TEST(ContentFolder, NamedInCyrillicWithASpaceGivesEveryWindowItsFile)
+{
+    namespace fs = std::filesystem;
+    const zl::test::TempDir scratch("zl_folder");
+    const fs::path folder = scratch.path() / fs::path(u8"Уроки стереометрії");
+    fs::create_directory(folder);
+    for (const char* name : {"language.mod", "1.murv", "cil.jpg"}) {
+        fs::copy_file(fs::path(ZL_CONTENT_DIR) / name, folder / name);
+    }
+    BoxCloser boxes;
+    const auto windows = zl::createWindows(folder);
+    EXPECT_EQ(Form2->findChild<QAction*>("N2")->text(), "Вихід");   // from the language file
+
+    Form2->findChild<QAction*>("N16")->trigger();
+    EXPECT_FALSE(Form4->findChild<QPlainTextEdit*>("Memo2")->toPlainText().isEmpty());
+    EXPECT_NE(Form4->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), "Файл не знайдено!");
+    Form4->close();
+
+    Form2->findChild<QAction*>("N19")->trigger();
+    EXPECT_FALSE(Form6->findChild<QLabel*>("Image1")->pixmap().isNull());
+    EXPECT_TRUE(boxes.seen.empty());
 }
 
 } // namespace
