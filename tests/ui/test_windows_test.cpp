@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,12 +64,11 @@ class TestWindow : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
         m_form4 = new TForm4;
         m_form5 = new TForm5;
         m_form4->setResultsWindow(*m_form5);
         m_form4->setRandomSource(std::make_unique<zl::SeededRandomSource>(20240611));
-        m_form4->setTestDirectory(m_dir.path().toStdString());
+        m_form4->setTestDirectory(m_dir.path());
         m_form4->setTestNumber(1);
     }
 
@@ -87,7 +85,7 @@ protected:
 
     [[nodiscard]] std::string path(int number) const
     {
-        return m_dir.filePath(QString::number(number) + ".murv").toStdString();
+        return (m_dir / (std::to_string(number) + ".murv")).string();
     }
 
     // Shows the test window as the test menu does and makes it the active window, so that
@@ -168,7 +166,7 @@ protected:
 
     void clickNext() const { QTest::mouseClick(next(), Qt::LeftButton); }
 
-    QTemporaryDir m_dir;
+    zl::test::TempDir m_dir{"zl_test_window"};
     TForm4* m_form4 = nullptr;
     TForm5* m_form5 = nullptr;
 };
