@@ -35,10 +35,13 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
 
 TForm6::~TForm6() = default;
 
-void TForm6::setPicture(const QImage& picture)
+void TForm6::setPicture(QImage picture)
 {
-    m_ui->Image1->setPixmap(QPixmap::fromImage(picture));
-    m_ui->Image1->resize(picture.width(), picture.height());
+    const QSize size = picture.size();
+    // The decoder writes Format_RGB32, which a raster pixmap on a 24- or 32-bit screen keeps
+    // as it is: moved in, the pixmap shares the decoded pixels instead of copying them.
+    m_ui->Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
+    m_ui->Image1->resize(size);
     // A new page opens at its top, not at the place the last one was scrolled to.
     m_ui->scrollArea->verticalScrollBar()->setValue(0);
 }
@@ -53,6 +56,12 @@ void TForm6::keyPressEvent(QKeyEvent* event)
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+void TForm6::releasePicture()
+{
+    // Drops the label's pixmap together with the copies it caches for painting.
+    m_ui->Image1->clear();
 }
 
 void TForm6::resizeEvent(QResizeEvent* event)

@@ -16,8 +16,11 @@ public:
     explicit TForm6(QWidget* parent = nullptr);
     ~TForm6() override;
 
-    // Puts a decoded page into Image1 and gives Image1 exactly the picture's size.
-    void setPicture(const QImage& picture);
+    // Puts a decoded page into Image1 and gives Image1 exactly the picture's size. The
+    // picture's pixels are taken over, not copied.
+    void setPicture(QImage picture);
+    // Lets the shown page's pixels go; Image1 keeps its size and shows the background.
+    void releasePicture();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

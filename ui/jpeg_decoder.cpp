@@ -245,11 +245,14 @@ void onProgress(j_common_ptr cinfo)
     }
 }
 
+enum class Stage { Header, Picture };
+
 // The one function that calls setjmp. libjpeg may jump back here from any call below; the
 // function holds no object with a destructor of its own and reads no local after a jump, so
-// the jump is well defined. The caller destroys `cinfo` whatever the outcome.
+// the jump is well defined. The caller destroys `cinfo` whatever the outcome. With
+// Stage::Header it stops once the size has passed.
 Outcome runDecoder(jpeg_decompress_struct& cinfo, ErrorManager& err, jpeg_source_mgr& source,
-                   QImage& image)
+                   Stage stage, QImage& image)
 {
     if (setjmp(err.jump) != 0) {
         if (err.tooManyScans) return Outcome::TooManyScans;
@@ -265,6 +268,9 @@ Outcome runDecoder(jpeg_decompress_struct& cinfo, ErrorManager& err, jpeg_source
     // comes after it.
     if (isTooLarge(cinfo.image_width, cinfo.image_height)) {
         return Outcome::TooLarge;
+    }
+    if (stage == Stage::Header) {
+        return Outcome::Decoded;
     }
 
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
@@ -340,7 +346,7 @@ struct DeviceDecode {
 
 // Decodes the picture that the device holds from its start. The device is read twice, a
 // block at a time: once to count its scans, once to decode.
-DeviceDecode decodeDevice(QIODevice& device, const QString& name)
+DeviceDecode decodeDevice(QIODevice& device, const QString& name, Stage stage = Stage::Picture)
 {
     DeviceDecode result;
     const auto tooManyScans = [&] {
@@ -366,7 +372,7 @@ DeviceDecode decodeDevice(QIODevice& device, const QString& name)
     auto source = std::make_unique<DeviceSource>();
     initDeviceSource(*source, device);
 
-    const Outcome outcome = runDecoder(cinfo, err, source->pub, result.image);
+    const Outcome outcome = runDecoder(cinfo, err, source->pub, stage, result.image);
     const auto width = static_cast<qulonglong>(cinfo.image_width);
     const auto height = static_cast<qulonglong>(cinfo.image_height);
     jpeg_destroy_decompress(&cinfo);
@@ -413,7 +419,9 @@ QImage decodeJpeg(const QByteArray& bytes, const QString& name)
     return decodeDevice(buffer, name).image;
 }
 
-QImage decodeJpegFile(const QString& path)
+namespace {
+
+DeviceDecode decodeFile(const QString& path, Stage stage)
 {
     QFile file(path);
     const std::string shownPath = path.toStdString();
@@ -430,9 +438,21 @@ QImage decodeJpegFile(const QString& path)
             throw Error(fileErrorMessage(FileStep::Open, shownPath, EIO));
         }
     }
-    DeviceDecode decoded = decodeDevice(file, path);
+    DeviceDecode decoded = decodeDevice(file, path, stage);
     if (decoded.readFailed) throw Error(fileErrorMessage(FileStep::Read, shownPath, decoded.readError));
-    return std::move(decoded.image);
+    return decoded;
+}
+
+} // namespace
+
+QImage decodeJpegFile(const QString& path)
+{
+    return std::move(decodeFile(path, Stage::Picture).image);
+}
+
+void checkJpegFile(const QString& path)
+{
+    (void)decodeFile(path, Stage::Header);
 }
 
 } // namespace zl

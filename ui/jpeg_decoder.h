@@ -36,4 +36,9 @@ inline constexpr int kMaxJpegScans = 64;
 // A file that cannot be opened or read throws zl::Error as well.
 [[nodiscard]] QImage decodeJpegFile(const QString& path);
 
+// Reads a file only as far as decodeJpegFile does before it reserves the picture's memory
+// (the scans counted, the header read, the size checked) and throws the same errors for
+// what it finds there. A file that passes may still fail later, in its pixel data.
+void checkJpegFile(const QString& path);
+
 } // namespace zl

@@ -19,8 +19,13 @@ void showTextbookPage(TForm6& window, const QString& fileName, const QString& mi
         showMessage(missingMessage);
         return;
     }
-    const QImage picture = decodeJpegFile(fileName);
-    window.setPicture(picture);
+    // Only one page's pixels are held at a time: the shown page is let go before the next is
+    // decoded, so a large page opened again needs no room for two. What can be refused
+    // without decoding (not a JPEG, too large, too many scans) is refused first, while the
+    // shown page still stands.
+    checkJpegFile(fileName);
+    window.releasePicture();
+    window.setPicture(decodeJpegFile(fileName));
 }
 
 void showTextbookPage(TForm6& window, const TextbookPage& page, const std::filesystem::path& directory)

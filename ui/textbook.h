@@ -31,7 +31,9 @@ inline constexpr std::size_t kSpherePage = 2;
 
 // Shows the textbook window, then the picture. A missing file is announced in a message
 // box and leaves the window with the picture it held. A file that cannot be decoded throws
-// zl::Error before anything changes; the application's error box reports it.
+// zl::Error, which the application's error box reports; when the fault lies in the header
+// (not a JPEG, too large, too many scans) nothing has changed, when it lies in the pixel
+// data the window has let its picture go and shows the empty area at the old size.
 void showTextbookPage(TForm6& window, const QString& fileName, const QString& missingMessage);
 // The page's picture is read from `directory`; an empty one is the working directory.
 void showTextbookPage(TForm6& window, const TextbookPage& page, const std::filesystem::path& directory = {});
