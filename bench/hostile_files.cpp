@@ -7,6 +7,7 @@
 
 #include "tests/ui/modal_closer.h"
 #include "tools/jpeg_encode.h"
+#include "ui/jpeg_decoder.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
@@ -70,11 +71,49 @@ QByteArray testPicture(int width, int height, int passesPerCoefficient)
     return zl::encodeJpegSamples(grey.data(), width, height, zl::JpegSamples::Grey, options);
 }
 
+// A colour picture of smooth bands with a fine texture; CMYK values are given as stored,
+// inverted the way Photoshop writes them. `fine` adds noise that costs the encoder bytes.
+QByteArray colourPicture(int width, int height, zl::JpegSamples kind, bool fine)
+{
+    const int channels = kind == zl::JpegSamples::Cmyk ? 4 : 3;
+    std::vector<unsigned char> samples(std::size_t(width) * std::size_t(height) * std::size_t(channels));
+    std::size_t i = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned noise = fine ? ((unsigned(x) * 2654435761u) ^ (unsigned(y) * 40503u)) >> 27 : 0;
+            for (int c = 0; c < channels; ++c) {
+                samples[i++] = static_cast<unsigned char>((x / 31 + y / 47 + c * 64) + noise);
+            }
+        }
+    }
+    zl::JpegOptions options;
+    options.progressive = true;
+    options.fullColour = true;
+    return zl::encodeJpegSamples(samples.data(), width, height, kind, options);
+}
+
+void writePicture(const QByteArray& picture)
+{
+    QFile f(QStringLiteral("cil.jpg"));
+    f.open(QIODevice::WriteOnly);
+    f.write(picture);
+}
+
+// The widest square the decoder accepts.
+int largestSquareSide()
+{
+    int side = 1;
+    while (static_cast<long long>(side + 1) * (side + 1) <= zl::kMaxJpegPixels && side + 1 <= zl::kMaxJpegSide) ++side;
+    return side;
+}
+
 struct Case {
     // Writes the damaged file into the working directory.
     std::function<void(long long bytes)> write;
     // The menu command that reads it.
     const char* command;
+    // How often the command runs: a page opened again decodes while the first is shown.
+    int times = 1;
 };
 
 const std::map<std::string, Case>& cases()
@@ -140,6 +179,28 @@ const std::map<std::string, Case>& cases()
               f.write(testPicture(8000, 8000, 1));
           },
           "N19"}},
+        // Pictures within the file size limit whose decoding costs the most memory: every
+        // progressive scan is kept as coefficients until the last one has been read.
+        {"picture_cmyk_8000",
+         {[](long long) { writePicture(colourPicture(8000, 8000, zl::JpegSamples::Cmyk, false)); }, "N19"}},
+        {"picture_cmyk_8000_twice",
+         {[](long long) { writePicture(colourPicture(8000, 8000, zl::JpegSamples::Cmyk, false)); }, "N19", 2}},
+        {"picture_444_8000",
+         {[](long long) { writePicture(colourPicture(8000, 8000, zl::JpegSamples::Rgb, true)); }, "N19"}},
+        {"picture_444_8000_twice",
+         {[](long long) { writePicture(colourPicture(8000, 8000, zl::JpegSamples::Rgb, true)); }, "N19", 2}},
+        {"picture_cmyk_largest",
+         {[](long long) {
+              const int side = largestSquareSide();
+              writePicture(colourPicture(side, side, zl::JpegSamples::Cmyk, true));
+          },
+          "N19"}},
+        {"picture_cmyk_largest_twice",
+         {[](long long) {
+              const int side = largestSquareSide();
+              writePicture(colourPicture(side, side, zl::JpegSamples::Cmyk, true));
+          },
+          "N19", 2}},
     };
     return all;
 }
@@ -207,8 +268,10 @@ int main(int argc, char** argv)
     resetPeakMemory();
     const long long before = peakMemory();
     clock.start();
-    Form2->findChild<QAction*>(QString::fromLatin1(cases().at(name).command))->trigger();
-    QApplication::processEvents();
+    for (int i = 0; i < cases().at(name).times; ++i) {
+        Form2->findChild<QAction*>(QString::fromLatin1(cases().at(name).command))->trigger();
+        QApplication::processEvents();
+    }
     if (seconds < 0) seconds = double(clock.nsecsElapsed()) / 1e9;
     const long long growth = peakMemory() - before;
 

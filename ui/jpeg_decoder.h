@@ -7,11 +7,16 @@
 namespace zl {
 
 // The largest picture the program agrees to decode. A textbook page or a window picture is
-// well under a thousand pixels a side; the limits only stop a damaged or hostile header from
+// well under a thousand pixels a side; the limits stop a damaged or hostile header from
 // making the program reserve gigabytes. They are checked right after the header is read,
 // before any pixel memory exists.
+//
+// The pixel limit keeps the memory of one decode under 256 MB: a progressive picture is held
+// as coefficients, two bytes per pixel and component (8 for CMYK), until its last scan is
+// read, beside the 4-byte-a-pixel image it becomes, so 20 million pixels of progressive CMYK
+// take 240 MB. An A4 page scanned at 300 dpi (2480 x 3508, 8.7 million) fits with room.
 inline constexpr int kMaxJpegSide = 16384;
-inline constexpr long long kMaxJpegPixels = 64'000'000;
+inline constexpr long long kMaxJpegPixels = 20'000'000;
 // Every scan of a progressive picture is a pass over all of its pixels. Encoders write ten
 // or so (libjpeg's standard progression: 10 for colour, 6 for grey); a file with many more
 // is damaged or made to stall the program, and is refused before it is decoded.

@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "tools/jpeg_encode.h"
 #include "tests/case_table.h"
+#include "jpeg_frame.h"
 
 #include <QColor>
 #include <QDir>
@@ -24,7 +25,9 @@
 
 namespace {
 
+using zl::test::frameHeaderOffset;
 using zl::test::PrintTo;
+using zl::test::withFrameSize;
 
 // The test files lie in fixtures/ beside this source. Each is 16 x 8 pixels: the left half
 // one solid colour, the right half another, both made of whole 8 x 8 blocks.
@@ -54,33 +57,6 @@ std::string errorOf(Call call)
 std::string decodeError(const QByteArray& bytes, const QString& name)
 {
     return errorOf([&] { (void)zl::decodeJpeg(bytes, name); });
-}
-
-// Offset of the frame header (SOF0 baseline, SOF2 progressive), found by walking the marker
-// segments from the start marker; -1 if there is none.
-qsizetype frameHeaderOffset(const QByteArray& jpeg)
-{
-    qsizetype at = 2;
-    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
-        const uchar marker = uchar(jpeg[at + 1]);
-        if (marker == 0xC0 || marker == 0xC2) {
-            return at;
-        }
-        at += 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
-    }
-    return -1;
-}
-
-// The same file with another size in its frame header; the scan data stays that of 16 x 8.
-QByteArray withFrameSize(QByteArray jpeg, int width, int height)
-{
-    const qsizetype sof = frameHeaderOffset(jpeg);
-    EXPECT_GE(sof, 0);
-    jpeg[sof + 5] = char(height >> 8);
-    jpeg[sof + 6] = char(height & 0xFF);
-    jpeg[sof + 7] = char(width >> 8);
-    jpeg[sof + 8] = char(width & 0xFF);
-    return jpeg;
 }
 
 void expectColourNear(const QImage& image, int x, int y, QColor expected, int tolerance)
@@ -220,7 +196,7 @@ TEST_P(FrameSize, OverTheLimitIsRefusedBeforeDecoding)
         decodeError(withFrameSize(fixture(c.file), c.width, c.height), QStringLiteral("big.jpg"));
     const std::string refusal = "Не вдалося показати малюнок \"big.jpg\": завеликий малюнок, "
         + std::to_string(c.width) + " × " + std::to_string(c.height)
-        + " пікселів (щонайбільше 16384 по кожній стороні й 64000000 загалом)";
+        + " пікселів (щонайбільше 16384 по кожній стороні й 20000000 загалом)";
     if (c.tooLarge) {
         EXPECT_EQ(message, refusal);
     } else {
@@ -235,14 +211,17 @@ INSTANTIATE_TEST_SUITE_P(
     Headers, FrameSize,
     testing::Values(SizeCase{"WiderThan16384", "baseline.jpg", 20000, 8, true},
                     SizeCase{"TallerThan16384", "baseline.jpg", 16, 16385, true},
-                    SizeCase{"MoreThan64MillionPixels", "baseline.jpg", 16000, 4001, true},
+                    SizeCase{"MoreThan20MillionPixels", "baseline.jpg", 5000, 4001, true},
                     // A decoder that went on to jpeg_start_decompress would first try to reserve
                     // the whole coefficient buffer, some 20 GB, and fail with libjpeg's
                     // "Insufficient memory" (or a 14 GB image) instead of this message.
                     SizeCase{"ProgressiveClaiming60000Square", "progressive.jpg", 60000, 60000,
                              true},
                     SizeCase{"ExactlyAtTheSideLimit", "baseline.jpg", 16384, 8, false},
-                    SizeCase{"Exactly64MillionPixels", "baseline.jpg", 16000, 4000, false}),
+                    SizeCase{"Exactly20MillionPixels", "baseline.jpg", 5000, 4000, false},
+                    // A page scanned from A4 at 300 dpi.
+                    SizeCase{"A4At300DpiBaseline", "baseline.jpg", 2480, 3508, false},
+                    SizeCase{"A4At300DpiProgressive", "progressive.jpg", 2480, 3508, false}),
     zl::test::CaseName());
 
 TEST(JpegDecoderFile, ReadsAFileByPath)

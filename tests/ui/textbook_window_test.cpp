@@ -2,6 +2,9 @@
 #include "ui/jpeg_decoder.h"
 #include "ui/message_box.h"
 #include "ui/textbook.h"
+#include "jpeg_frame.h"
+#include "tests/case_table.h"
+#include "tools/jpeg_encode.h"
 #include "window_test_support.h"
 
 #include <QAction>
@@ -22,7 +25,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -304,5 +309,94 @@ TEST_F(TextbookWindow, UndecodableFileReachesTheErrorBoxAndKeepsThePicture)
     EXPECT_EQ(image()->size(), QSize(16, 8));
     EXPECT_EQ(shownPicture(), before);
 }
+
+// The process's peak resident memory since the last reset, and the reset (Linux 4.0 and
+// later): the pictures are made in the test's own process first, and their making must not
+// count.
+long long peakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
+    }
+    return -1;
+}
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+constexpr long long kMegabyte = 1 << 20;
+
+// A progressive picture at full colour resolution, the kind that costs the decoder the most:
+// its coefficients, 2 bytes per pixel and component, are all held until the last scan.
+QByteArray costlyPicture(int side, zl::JpegSamples kind)
+{
+    const int channels = kind == zl::JpegSamples::Cmyk ? 4 : 3;
+    std::vector<unsigned char> samples(std::size_t(side) * std::size_t(side) * std::size_t(channels));
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<unsigned char>(i / 4099 + (i & 3) * 60);
+    zl::JpegOptions options;
+    options.progressive = true;
+    options.fullColour = true;
+    return zl::encodeJpegSamples(samples.data(), side, side, kind, options);
+}
+
+// The widest square within the pixel limit.
+int largestAcceptedSide()
+{
+    int side = 1;
+    while (static_cast<long long>(side + 1) * (side + 1) <= zl::kMaxJpegPixels) ++side;
+    return side;
+}
+
+struct MemoryBoundCase {
+    const char* name;
+    int side;   // 0: the largest accepted
+    zl::JpegSamples kind;
+    bool accepted;
+};
+
+using zl::test::PrintTo;
+
+class TextbookMemory : public TextbookWindow, public testing::WithParamInterface<MemoryBoundCase> {};
+
+// Opening a page, and opening it again while it is shown, grows the program's peak memory by
+// at most 256 MB: the page shown is let go before the next one is decoded, and the pixel
+// limit keeps one decode within the bound. An 8000 x 8000 progressive picture of a few MB,
+// CMYK or full colour, is refused before it costs anything; the decoder never gets past its
+// header, so a small picture that claims that size in its header stands for it.
+TEST_P(TextbookMemory, OpeningAPageTwiceStaysWithin256MB)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#endif
+    const MemoryBoundCase& c = GetParam();
+    const int side = c.side > 0 ? c.side : largestAcceptedSide();
+    putBytes("cil.jpg", c.accepted ? costlyPicture(side, c.kind)
+                                   : zl::test::withFrameSize(costlyPicture(16, c.kind), side, side));
+    QApplication::processEvents();
+
+    BoxCloser boxes;
+    resetPeakMemory();
+    const long long before = peakMemory();
+    ASSERT_GT(before, 0);
+    for (int open = 0; open < 2; ++open) {
+        zl::reportErrors([this] { showPage(zl::kTextbookPages[zl::kCylinderPage]); });
+        QApplication::processEvents();   // and painted
+    }
+    const long long growth = peakMemory() - before;
+    EXPECT_LE(growth, 256 * kMegabyte) << "peak grew by " << growth / kMegabyte << " MB";
+    if (c.accepted) {
+        EXPECT_TRUE(boxes.seen.empty());
+        EXPECT_EQ(image()->size(), QSize(side, side));
+    } else {
+        ASSERT_EQ(boxes.seen.size(), 2u);
+        EXPECT_TRUE(boxes.seen[0].text.contains(QStringLiteral("8000"))) << boxes.seen[0].text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, TextbookMemory,
+    testing::Values(MemoryBoundCase{"LargestAcceptedProgressiveCmyk", 0, zl::JpegSamples::Cmyk, true},
+                    MemoryBoundCase{"ProgressiveCmyk8000Square", 8000, zl::JpegSamples::Cmyk, false},
+                    MemoryBoundCase{"ProgressiveFullColour8000Square", 8000, zl::JpegSamples::Rgb, false}),
+    zl::test::CaseName());
 
 } // namespace
