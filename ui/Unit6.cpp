@@ -35,8 +35,9 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
 
 TForm6::~TForm6() = default;
 
-void TForm6::setPicture(QImage picture)
+void TForm6::setPicture(QImage picture, const QString& file)
 {
+    m_pictureFile = file;
     const QSize size = picture.size();
     // The decoder writes Format_RGB32, which a raster pixmap on a 24- or 32-bit screen keeps
     // as it is: moved in, the pixmap shares the decoded pixels instead of copying them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -17,10 +18,12 @@ public:
     ~TForm6() override;
 
     // Puts a decoded page into Image1 and gives Image1 exactly the picture's size. The
-    // picture's pixels are taken over, not copied.
-    void setPicture(QImage picture);
+    // picture's pixels are taken over, not copied. `file` is where the page was read from.
+    void setPicture(QImage picture, const QString& file = {});
     // Lets the shown page's pixels go; Image1 keeps its size and shows the background.
     void releasePicture();
+    // The file of the page shown last, or none before the first.
+    [[nodiscard]] const QString& pictureFile() const { return m_pictureFile; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,4 +36,5 @@ private slots:
 private:
     std::unique_ptr<Ui::TForm6> m_ui;
     bool m_placed = false;
+    QString m_pictureFile;
 };

@@ -1,37 +1,57 @@
 #include "ui/textbook.h"
 
+#include "common/error.h"
 #include "common/text_reader.h"
 #include "ui/Unit6.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/message_box.h"
 #include "ui/window_placement.h"
 
-#include <QFile>
 #include <QImage>
 
 namespace zl {
 
-void showTextbookPage(TForm6& window, const QString& fileName, const QString& missingMessage)
+namespace {
+
+void restorePicture(TForm6& window, const QString& file)
+{
+    if (file.isEmpty()) return;
+    try {
+        window.setPicture(decodeJpegFile(file), file);
+    } catch (const Error&) {
+        // That file has gone bad as well: the window stays without a picture.
+    }
+}
+
+} // namespace
+
+void showTextbookPage(TForm6& window, const TextbookPage& page, const std::filesystem::path& directory)
 {
     // Shown first, so that a missing file is announced over the open window.
     bringToFront(&window);
-    if (!fileExists(QFile::encodeName(fileName).toStdString())) {
-        showMessage(missingMessage);
+    const std::filesystem::path file = directory / page.fileName;
+    if (!fileExists(file)) {
+        showMessage(QString::fromUtf8(page.missingMessage));
         return;
     }
+    // Qt's edge: from here on the path is Qt's text.
+    const QString fileName = QString::fromStdU16String(file.u16string());
     // Only one page's pixels are held at a time: the shown page is let go before the next is
     // decoded, so a large page opened again needs no room for two. What can be refused
     // without decoding (not a JPEG, too large, too many scans) is refused first, while the
     // shown page still stands.
     checkJpegFile(fileName);
+    const QString shownFile = window.pictureFile();
     window.releasePicture();
-    window.setPicture(decodeJpegFile(fileName));
+    try {
+        window.setPicture(decodeJpegFile(fileName), fileName);
+    } catch (const Error&) {
+        // A page damaged past its header: the page shown before comes back, read again from
+        // its file, with the new one's memory already given back. The error is still told.
+        restorePicture(window, shownFile);
+        throw;
+    }
 }
 
-void showTextbookPage(TForm6& window, const TextbookPage& page, const std::filesystem::path& directory)
-{
-    showTextbookPage(window, QFile::decodeName((directory / page.fileName).string().c_str()),
-                     QString::fromUtf8(page.missingMessage));
-}
 
 } // namespace zl

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -31,10 +29,10 @@ inline constexpr std::size_t kSpherePage = 2;
 
 // Shows the textbook window, then the picture. A missing file is announced in a message
 // box and leaves the window with the picture it held. A file that cannot be decoded throws
-// zl::Error, which the application's error box reports; when the fault lies in the header
-// (not a JPEG, too large, too many scans) nothing has changed, when it lies in the pixel
-// data the window has let its picture go and shows the empty area at the old size.
-void showTextbookPage(TForm6& window, const QString& fileName, const QString& missingMessage);
+// zl::Error, which the application's error box reports, and leaves the picture it held:
+// a fault in the header (not a JPEG, too large, too many scans) is found before anything
+// changes; for one in the pixel data the window has let its picture go, to hold only one
+// page's pixels at a time, and then reads it again from its file.
 // The page's picture is read from `directory`; an empty one is the working directory.
 void showTextbookPage(TForm6& window, const TextbookPage& page, const std::filesystem::path& directory = {});
 

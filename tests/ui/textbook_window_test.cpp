@@ -92,7 +92,7 @@ protected:
     // The textbook command for `page`, reading from the test's content directory.
     void showPage(const zl::TextbookPage& page)
     {
-        zl::showTextbookPage(*m_form, page, QFile::encodeName(m_dir.path()).toStdString());
+        zl::showTextbookPage(*m_form, page, m_dir.path().toStdU16String());
     }
 
     QLabel* image() const { return m_form->findChild<QLabel*>("Image1"); }
@@ -286,28 +286,36 @@ TEST_F(TextbookWindow, ResizeAtTheRightWidthRaisesNoFurtherResize)
     EXPECT_EQ(m_form->frameGeometry().width(), 646);
 }
 
+// A page that cannot be decoded, found bad in its header (not a JPEG) or only in its pixel
+// data (cut off after the header): the error box names it and the earlier page stays.
 TEST_F(TextbookWindow, UndecodableFileReachesTheErrorBoxAndKeepsThePicture)
 {
-    putPage("cil.jpg", kSmallBaseline);
-    showPage(zl::kTextbookPages[zl::kCylinderPage]);
-    const QImage before = shownPicture();
-    putBytes("cil.jpg", "not a jpeg");
+    QFile whole(kSmallProgressive);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray progressive = whole.readAll();
+    const QByteArray damaged[] = {QByteArray("not a jpeg"), progressive.left(progressive.size() / 2)};
+    for (const QByteArray& bytes : damaged) {
+        putPage("cil.jpg", kSmallBaseline);
+        showPage(zl::kTextbookPages[zl::kCylinderPage]);
+        const QImage before = shownPicture();
+        putBytes("conus.jpg", bytes);
 
-    // As from the menu: the command runs inside an event and reports what escapes it.
-    QAction command;
-    QObject::connect(&command, &QAction::triggered, [this] {
-        zl::reportErrors([this] { showPage(zl::kTextbookPages[zl::kCylinderPage]); });
-    });
-    PageBoxCloser closer;
-    QMetaObject::invokeMethod(&command, &QAction::trigger, Qt::QueuedConnection);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.shown.empty(); }));
+        // As from the menu: the command runs inside an event and reports what escapes it.
+        QAction command;
+        QObject::connect(&command, &QAction::triggered, [this] {
+            zl::reportErrors([this] { showPage(zl::kTextbookPages[zl::kConePage]); });
+        });
+        PageBoxCloser closer;
+        QMetaObject::invokeMethod(&command, &QAction::trigger, Qt::QueuedConnection);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.shown.empty(); }));
 
-    ASSERT_EQ(closer.shown.size(), 1u);
-    EXPECT_EQ(closer.shown[0].objectName, "ErrorBox");
-    EXPECT_TRUE(closer.shown[0].text.contains("cil.jpg")) << closer.shown[0].text.toStdString();
-    EXPECT_TRUE(m_form->isVisible());
-    EXPECT_EQ(image()->size(), QSize(16, 8));
-    EXPECT_EQ(shownPicture(), before);
+        ASSERT_EQ(closer.shown.size(), 1u);
+        EXPECT_EQ(closer.shown[0].objectName, "ErrorBox");
+        EXPECT_TRUE(closer.shown[0].text.contains("conus.jpg")) << closer.shown[0].text.toStdString();
+        EXPECT_TRUE(m_form->isVisible());
+        EXPECT_EQ(image()->size(), QSize(16, 8));
+        EXPECT_EQ(shownPicture(), before);
+    }
 }
 
 // The process's peak resident memory since the last reset, and the reset (Linux 4.0 and
