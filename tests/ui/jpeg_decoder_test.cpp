@@ -3,13 +3,13 @@
 #include "common/error.h"
 #include "tools/jpeg_encode.h"
 #include "tests/case_table.h"
+#include "tests/temp_dir.h"
 #include "jpeg_frame.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -233,11 +233,11 @@ TEST(JpegDecoderFile, ReadsAFileByPath)
 // The reason is the program's own words, whatever the locale: the system's texts follow it.
 TEST(JpegDecoderFile, FileThatCannotBeOpenedOrReadNamesThePathAndTheReason)
 {
-    const QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("conus.jpg")));
+    const zl::test::TempDir scratch("zl_jpeg");
+    const QDir dir(QString::fromStdU16String(scratch.path().u16string()));
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("conus.jpg")));
     // A folder in the path whose name holds "%1" and "%2" keeps them.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Тест%1 %2")));
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("Тест%1 %2")));
     const struct {
         QString path;
         const char* message;
@@ -253,8 +253,8 @@ TEST(JpegDecoderFile, FileThatCannotBeOpenedOrReadNamesThePathAndTheReason)
 
 TEST(JpegDecoderFile, UndecodableFileNamesThePath)
 {
-    const QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    const zl::test::TempDir scratch("zl_jpeg");
+    const QDir dir(QString::fromStdU16String(scratch.path().u16string()));
     const QString path = dir.filePath(QStringLiteral("circle.jpg"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -273,7 +273,11 @@ long long peakMemory()
 #else
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return static_cast<long long>(usage.ru_maxrss) * 1024;
+#ifdef __APPLE__
+    return static_cast<long long>(usage.ru_maxrss);   // bytes there
+#else
+    return static_cast<long long>(usage.ru_maxrss) * 1024;   // kilobytes on Linux and the BSDs
+#endif
 #endif
 }
 
@@ -284,8 +288,8 @@ constexpr long long kMegabyte = 1 << 20;
 // missing reads through 256 MB of zeros and is refused. Neither holds the file in memory.
 TEST(JpegDecoderFile, HugeFileIsReadAsFarAsThePictureGoes)
 {
-    const QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    const zl::test::TempDir scratch("zl_jpeg");
+    const QDir dir(QString::fromStdU16String(scratch.path().u16string()));
     const QString whole = dir.filePath(QStringLiteral("cil.jpg"));
     const QString cut = dir.filePath(QStringLiteral("conus.jpg"));
     const QByteArray picture = fixture("baseline.jpg");

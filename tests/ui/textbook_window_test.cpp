@@ -17,7 +17,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -73,11 +72,13 @@ class TextbookWindow : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
         m_form = std::make_unique<TForm6>();
     }
 
-    [[nodiscard]] QString inContent(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+    [[nodiscard]] QString inContent(const char* name) const
+    {
+        return QString::fromStdU16String((m_dir / name).u16string());
+    }
     void putPage(const char* name, const QString& source)
     {
         QFile::remove(inContent(name));
@@ -92,14 +93,14 @@ protected:
     // The textbook command for `page`, reading from the test's content directory.
     void showPage(const zl::TextbookPage& page)
     {
-        zl::showTextbookPage(*m_form, page, m_dir.path().toStdU16String());
+        zl::showTextbookPage(*m_form, page, m_dir.path());
     }
 
     QLabel* image() const { return m_form->findChild<QLabel*>("Image1"); }
     QScrollArea* scrollArea() const { return m_form->findChild<QScrollArea*>(); }
     QImage shownPicture() const { return image()->pixmap().toImage(); }
 
-    QTemporaryDir m_dir;
+    zl::test::TempDir m_dir{"zl_textbook"};
     std::unique_ptr<TForm6> m_form;
 };
 
