@@ -44,20 +44,16 @@ double cpuMilliseconds()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// A small diagonal step each time, back and forth, as BM_MouseTurnMaxBodyWindow makes; a
-// pause after each lets the program handle every move rather than only the last of a burst.
-QStringList pointerPath(const QPoint& origin, int moves)
+// The moves of BM_MouseTurnMaxBodyWindow, in screen pixels; a pause after each lets the
+// program handle every move rather than only the last of a burst.
+QStringList pointerPath(const QPoint& origin)
 {
     QStringList arguments;
-    int x = 300;
-    int y = 300;
-    int direction = 3;
-    for (int i = 0; i < moves; ++i) {
-        if (x > 600 || x < 300) direction = -direction;
-        x += direction;
-        y += direction;
-        arguments << QStringLiteral("mousemove") << QString::number(origin.x() + x)
-                  << QString::number(origin.y() + y) << QStringLiteral("sleep") << QStringLiteral("0.05");
+    bench::MouseTurnPath path;
+    for (int i = 0; i < bench::kMouseTurnMoves; ++i) {
+        path.next();
+        arguments << QStringLiteral("mousemove") << QString::number(origin.x() + path.x)
+                  << QString::number(origin.y() + path.y) << QStringLiteral("sleep") << QStringLiteral("0.05");
     }
     return arguments;
 }
@@ -68,7 +64,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zl::initResources();
-    const int moves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
 
     TForm2 form(ZL_CONTENT_DIR);
     form.showMaximizedOnWorkArea();
@@ -83,8 +78,9 @@ int main(int argc, char** argv)
     image->installEventFilter(&counter);
     const QPoint origin = image->mapToGlobal(QPoint(0, 0));
     // The first move places the pointer; the turns start with the second.
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(origin.x() + 300),
-                                                  QString::number(origin.y() + 300)});
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(origin.x() + bench::kMouseTurnStart),
+                       QString::number(origin.y() + bench::kMouseTurnStart)});
     QTest::qWait(300);
     counter.moves = 0;
     counter.paints = 0;
@@ -94,7 +90,7 @@ int main(int argc, char** argv)
     QObject::connect(&pointer, &QProcess::finished, &untilMoved, &QEventLoop::quit);
     QObject::connect(&pointer, &QProcess::errorOccurred, &untilMoved, &QEventLoop::quit);
     const double cpuBefore = cpuMilliseconds();
-    pointer.start(QStringLiteral("xdotool"), pointerPath(origin, moves));
+    pointer.start(QStringLiteral("xdotool"), pointerPath(origin));
     untilMoved.exec();
     QTest::qWait(200);   // the last moves handled
     const double cpu = cpuMilliseconds() - cpuBefore;

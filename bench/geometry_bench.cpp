@@ -167,20 +167,15 @@ void BM_MouseTurnMaxBodyWindow(benchmark::State& state)
     TForm2 form(ZL_CONTENT_DIR);   // the language file is read at creation
     form.show();
     QWidget* image = bench::makeMaxBody(form);
-    const auto mouse = [&](QEvent::Type type, int x, int y) { bench::sendMouse(image, type, x, y); };
-    int x = 300;
-    int y = 300;
-    mouse(QEvent::MouseMove, x, y);
-    int direction = 3;
+    bench::MouseTurnPath path;
+    bench::sendMouse(image, QEvent::MouseMove, path.x, path.y);
     for (auto _ : state) {
-        if (x > 600 || x < 300) direction = -direction;
-        x += direction;
-        y += direction;
-        mouse(QEvent::MouseMove, x, y);
+        path.next();
+        bench::sendMouse(image, QEvent::MouseMove, path.x, path.y);
         image->repaint();
     }
 }
-BENCHMARK(BM_MouseTurnMaxBodyWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MouseTurnMaxBodyWindow)->Iterations(bench::kMouseTurnMoves)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollStepTypicalBody(benchmark::State& state)
 {

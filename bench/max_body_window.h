@@ -17,6 +17,26 @@ namespace bench {
 // The least density that the tables hold: 2π / 10000, rounded up.
 inline constexpr double kMaxBodyStep = 0.00062832;
 
+// How a mouse turn is measured: from a fresh body, the pointer placed at (300, 300) of the
+// surface, then this many small diagonal moves, back and forth. What a move costs depends on
+// how the body lies (the longer its lines on the screen, the more pixels), so every
+// measurement of a mouse turn makes exactly the same moves from the same body.
+inline constexpr int kMouseTurnMoves = 100;
+inline constexpr int kMouseTurnStart = 300;
+
+// The next move of that path: three pixels right and down, turning back at the ends.
+struct MouseTurnPath {
+    int x = kMouseTurnStart;
+    int y = kMouseTurnStart;
+    int direction = 3;
+    void next()
+    {
+        if (x > 600 || x < 300) direction = -direction;
+        x += direction;
+        y += direction;
+    }
+};
+
 // A plain mouse event on a widget, as the window system delivers it.
 inline void sendMouse(QWidget* widget, QEvent::Type type, int x, int y)
 {
