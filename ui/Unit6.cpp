@@ -18,11 +18,6 @@ constexpr int kOuterWidth = 646;
 TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm6>())
 {
     m_ui->setupUi(this);
-    // An ordinary window with a title bar, the system menu and minimise, maximise and close
-    // boxes. Of the dialog type only because X11 window managers keep a window above its
-    // owner only when it is of a type that has one; on Wayland the type changes nothing.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     // Where the picture does not reach, the window shows the scroll-bar colour. Qt has no
     // role of that name; the button colour is the one the classic scroll-bar track takes.
     m_ui->scrollArea->viewport()->setBackgroundRole(QPalette::Button);

@@ -27,8 +27,7 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::MeasuresWindow>())
 {
     m_ui->setupUi(this);
-    // A dialog-type window: X11 marks a window transient for its owner only when it is a
-    // dialog or a tool window, never a plain one.
+    // A title bar with the close box only.
     setWindowFlags(Qt::Dialog);
     m_ui->PiecesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_ui->PiecesTable, &QTableWidget::itemSelectionChanged, this,

@@ -48,9 +48,16 @@ void showRaised(QWidget* window)
 
 void setOwner(QWidget& window, QWidget& owner)
 {
+    // X11 window managers keep a window above its owner only when it is of a type that has
+    // one (a dialog or a tool window), never a plain one: a plain window becomes a dialog
+    // with the same title bar and boxes. On Wayland the type changes nothing.
+    Qt::WindowFlags flags = window.windowFlags();
+    if ((flags & Qt::WindowType_Mask) == Qt::Window) {
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::CustomizeWindowHint;
+    }
     // A top-level widget with a parent widget is transient for the parent's window; Qt
     // tells the window system so when it makes the window.
-    window.setParent(&owner, window.windowFlags());
+    window.setParent(&owner, flags);
 }
 
 } // namespace zl

@@ -24,7 +24,7 @@ void showRaised(QWidget* window);
 
 // Makes `window` belong to `owner`: the window system keeps it above its owner (transient
 // for it: WM_TRANSIENT_FOR on X11, the toplevel's parent on Wayland) and gives it no
-// taskbar entry of its own. It stays non-modal, and its window flags stay as they are.
+// taskbar entry of its own. It stays non-modal and keeps its title bar and boxes.
 void setOwner(QWidget& window, QWidget& owner);
 
 } // namespace zl
