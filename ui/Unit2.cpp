@@ -5,6 +5,7 @@
 #include "geometry/view_turn.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/decimal_separator.h"
 #include "ui/image_surface.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/main_captions.h"
@@ -21,7 +22,6 @@
 #include <QGridLayout>
 #include <QScreen>
 #include <QScrollArea>
-#include <QLocale>
 
 #include <array>
 #include <optional>
@@ -122,7 +122,7 @@ void TForm2::FormCreate()
 {
     auto& s = *m_geometry;
     s.StepAngle = zl::kStartStepAngle;
-    zl::showStepAngle(s, *m_readouts, decimalSeparator());
+    zl::showStepAngle(s, *m_readouts, zl::decimalSeparator());
     m_ui->xpButton15->hide();
     m_ui->xpButton16->hide();
     m_ui->xpButton17->hide();
@@ -157,8 +157,6 @@ void TForm2::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (m_modalLoop != nullptr) m_modalLoop->quit();
 }
-
-std::string TForm2::decimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }
 
 void TForm2::refreshSurface() { m_ui->Image1->update(); }
 
@@ -221,9 +219,9 @@ void TForm2::xpButton11Click()
     zl::chooseDialogColour(*m_geometry, colour);
 }
 
-void TForm2::xpButton13Click() { zl::densityUp(*m_geometry, *m_readouts, decimalSeparator()); }
+void TForm2::xpButton13Click() { zl::densityUp(*m_geometry, *m_readouts, zl::decimalSeparator()); }
 
-void TForm2::xpButton14Click() { zl::densityDown(*m_geometry, *m_readouts, decimalSeparator()); }
+void TForm2::xpButton14Click() { zl::densityDown(*m_geometry, *m_readouts, zl::decimalSeparator()); }
 
 void TForm2::xpButton15Click()
 {

@@ -104,7 +104,6 @@ private:
     void showTestWindow(int testNumber);
     void showTextbookPage(const zl::TextbookPage& page);
     void refreshSurface();
-    [[nodiscard]] std::string decimalSeparator() const;
     void updateMeasures();
 
     std::unique_ptr<Ui::TForm2> m_ui;

@@ -1,18 +1,16 @@
 #include "ui/measures_window.h"
 
 #include "geometry/measures_text.h"
+#include "ui/decimal_separator.h"
 #include "ui_measures_window.h"
 
 #include <QHeaderView>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
 
 #include <utility>
 
 namespace {
-
-std::string decimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
 // An empty line takes no room.
 void setLine(QLabel* label, const std::string& text)
@@ -31,7 +29,7 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
     setWindowFlags(Qt::Dialog);
     m_ui->PiecesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_ui->PiecesTable, &QTableWidget::itemSelectionChanged, this,
-            &MeasuresWindow::PiecesTableSelectionChanged);
+            &MeasuresWindow::piecesTableSelectionChanged);
     showMeasures(zl::measureBody({}, zl::SweepAxis::None));
 }
 
@@ -45,7 +43,7 @@ void MeasuresWindow::showBody(const zl::GeometryState& s, zl::SweepAxis axis)
 void MeasuresWindow::showMeasures(zl::BodyMeasures body)
 {
     m_body = std::move(body);
-    const std::string separator = decimalSeparator();
+    const std::string separator = zl::decimalSeparator();
     const zl::MeasuresText t = zl::describeBody(m_body, separator);
     setLine(m_ui->BodyName, t.heading);
     setLine(m_ui->Dimensions, t.dimensions);
@@ -96,10 +94,10 @@ void MeasuresWindow::showPieces(const std::string& separator)
         const QSignalBlocker quiet(table);
         if (first >= 0) table->selectRow(first);
     }
-    PiecesTableSelectionChanged();
+    piecesTableSelectionChanged();
 }
 
-void MeasuresWindow::PiecesTableSelectionChanged()
+void MeasuresWindow::piecesTableSelectionChanged()
 {
     const QList<QTableWidgetItem*> chosen = m_ui->PiecesTable->selectedItems();
     const int row = chosen.isEmpty() ? -1 : chosen.front()->row();
@@ -110,7 +108,7 @@ void MeasuresWindow::PiecesTableSelectionChanged()
         return;
     }
     const zl::Piece& piece = m_body.pieces[static_cast<std::size_t>(row)];
-    const zl::DevelopmentText text = zl::describeDevelopment(piece, decimalSeparator());
+    const zl::DevelopmentText text = zl::describeDevelopment(piece, zl::decimalSeparator());
     setLine(m_ui->DevelopmentTitle, text.title);
     m_ui->Development->show();
     m_ui->Development->setDevelopment(piece.development, text);

@@ -24,7 +24,7 @@ public:
 
 private:
     void showMeasures(zl::BodyMeasures body);
-    void PiecesTableSelectionChanged();
+    void piecesTableSelectionChanged();
     void showPieces(const std::string& decimalSeparator);
 
     std::unique_ptr<Ui::MeasuresWindow> m_ui;
