@@ -9,9 +9,9 @@
 #include "tests/geometry/null_surface.h"
 #include "bench/max_body_window.h"
 #include "ui/Unit2.h"
-#include "ui/image_surface.h"
+#include "ui/picture/image_surface.h"
 #include "ui/resources_init.h"
-#include "ui/qt_colour.h"
+#include "ui/picture/qt_colour.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -7,7 +7,7 @@
 
 #include "tests/ui/modal_closer.h"
 #include "tools/jpeg_encode.h"
-#include "ui/jpeg_decoder.h"
+#include "ui/picture/jpeg_decoder.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"

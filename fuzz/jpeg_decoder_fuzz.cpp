@@ -3,7 +3,7 @@
 
 #include "common/error.h"
 #include "fuzz_support.h"
-#include "ui/jpeg_decoder.h"
+#include "ui/picture/jpeg_decoder.h"
 
 #include <QByteArray>
 #include <QImage>

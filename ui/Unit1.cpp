@@ -1,7 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/Unit2.h"
-#include "ui/jpeg_decoder.h"
+#include "ui/picture/jpeg_decoder.h"
 #include "ui/window_placement.h"
 #include "ui_Unit1.h"
 

@@ -1,6 +1,6 @@
 #include "ui/Unit3.h"
 
-#include "ui/qt_colour.h"
+#include "ui/picture/qt_colour.h"
 #include "ui/window_placement.h"
 #include "ui_Unit3.h"
 

@@ -1,7 +1,7 @@
 #include "ui/Unit4.h"
 
 #include "ui/message_box.h"
-#include "ui/jpeg_decoder.h"
+#include "ui/picture/jpeg_decoder.h"
 #include "ui/quiz_view_adapter.h"
 #include "ui/widgets/xp_button.h"
 #include "ui/window_placement.h"

@@ -2,7 +2,7 @@
 
 #include "ui/Unit5.h"
 #include "ui/message_box.h"
-#include "ui/qt_colour.h"
+#include "ui/picture/qt_colour.h"
 #include "ui/window_placement.h"
 #include "ui/widgets/text_fitting.h"
 #include "ui/widgets/xp_button.h"

@@ -1,6 +1,6 @@
 #include "ui/surface_view.h"
 
-#include "ui/image_surface.h"
+#include "ui/picture/image_surface.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,8 +3,8 @@
 #include "common/error.h"
 #include "common/text_reader.h"
 #include "ui/Unit6.h"
-#include "ui/jpeg_decoder.h"
 #include "ui/message_box.h"
+#include "ui/picture/jpeg_decoder.h"
 #include "ui/window_placement.h"
 
 #include <QImage>

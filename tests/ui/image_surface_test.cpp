@@ -2,7 +2,7 @@
 #include "geometry/sweep.h"
 #include "geometry/view_turn.h"
 #include "tests/geometry/null_surface.h"
-#include "ui/image_surface.h"
+#include "ui/picture/image_surface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "ui/Unit6.h"
-#include "ui/jpeg_decoder.h"
+#include "ui/picture/jpeg_decoder.h"
 #include "ui/message_box.h"
 #include "ui/textbook.h"
 #include "jpeg_frame.h"

@@ -1,7 +1,7 @@
 #include "geometry/profile.h"
 #include "geometry/sweep.h"
 #include "geometry/view_turn.h"
-#include "ui/image_surface.h"
+#include "ui/picture/image_surface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/color_grid.h"
 
 #include "geometry/profile.h"
-#include "ui/qt_colour.h"
+#include "ui/picture/qt_colour.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

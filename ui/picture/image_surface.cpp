@@ -1,6 +1,6 @@
-#include "ui/image_surface.h"
+#include "ui/picture/image_surface.h"
 
-#include "ui/qt_colour.h"
+#include "ui/picture/qt_colour.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/jpeg_decoder.h"
+#include "ui/picture/jpeg_decoder.h"
 
 #include "common/error.h"
 #include "common/file_error.h"
