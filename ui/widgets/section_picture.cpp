@@ -1,6 +1,6 @@
-#include "ui/section_picture.h"
+#include "ui/widgets/section_picture.h"
 
-#include "ui/picture_fit.h"
+#include "ui/widgets/picture_fit.h"
 
 #include <QPainter>
 #include <QPainterPath>

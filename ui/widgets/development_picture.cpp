@@ -1,6 +1,6 @@
-#include "ui/development_picture.h"
+#include "ui/widgets/development_picture.h"
 
-#include "ui/picture_fit.h"
+#include "ui/widgets/picture_fit.h"
 
 #include <QPainter>
 #include <QPainterPath>

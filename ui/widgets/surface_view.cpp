@@ -1,4 +1,4 @@
-#include "ui/surface_view.h"
+#include "ui/widgets/surface_view.h"
 
 #include "ui/picture/image_surface.h"
 
