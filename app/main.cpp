@@ -1,7 +1,7 @@
-#include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/resources_init.h"
 #include "ui/startup.h"
+#include "ui/windows/Unit1.h"
 
 #include <QIcon>
 #include <QTimer>

@@ -6,8 +6,8 @@
 // Run by bench/run on an X server of its own (tests/desktop/on_x_server).
 
 #include "bench/max_body_window.h"
-#include "ui/Unit2.h"
 #include "ui/resources_init.h"
+#include "ui/windows/Unit2.h"
 
 #include <QApplication>
 #include <QEventLoop>

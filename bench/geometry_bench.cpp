@@ -8,7 +8,7 @@
 #include "geometry/view_turn.h"
 #include "tests/geometry/null_surface.h"
 #include "bench/max_body_window.h"
-#include "ui/Unit2.h"
+#include "ui/windows/Unit2.h"
 #include "ui/picture/image_surface.h"
 #include "ui/resources_init.h"
 #include "ui/picture/qt_colour.h"

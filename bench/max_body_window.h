@@ -5,7 +5,7 @@
 // benchmarks that turn it offscreen and on a real X server.
 
 #include "geometry/profile.h"
-#include "ui/Unit2.h"
+#include "ui/windows/Unit2.h"
 
 #include <QAbstractButton>
 #include <QApplication>

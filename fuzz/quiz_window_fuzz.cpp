@@ -4,9 +4,9 @@
 
 #include "fuzz_support.h"
 #include "quiz/random_source.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
 #include "ui/resources_init.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit6.h"
 #include "ui/forms.h"
 #include "ui/startup.h"
 #include "ui/widgets/xp_button.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit6.h"
 #include "window_test_support.h"
 
 #include <QAction>

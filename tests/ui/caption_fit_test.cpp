@@ -1,4 +1,4 @@
-#include "ui/Unit2.h"
+#include "ui/windows/Unit2.h"
 #include "ui/widgets/text_fitting.h"
 #include "window_test_support.h"
 #include "tests/case_table.h"

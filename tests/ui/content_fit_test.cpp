@@ -1,6 +1,6 @@
-#include "ui/Unit4.h"
 #include "ui/widgets/text_fitting.h"
 #include "ui/widgets/xp_button.h"
+#include "ui/windows/Unit4.h"
 
 #include "quiz/quiz_file.h"
 #include "tests/case_table.h"

@@ -1,9 +1,9 @@
 #include "geometry/geometry_state.h"
-#include "ui/Unit2.h"
 #include "ui/picture/image_surface.h"
 #include "ui/widgets/color_grid.h"
 #include "ui/widgets/xp_button.h"
 #include "ui/widgets/xp_check_box.h"
+#include "ui/windows/Unit2.h"
 #include "window_test_support.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/measures_window.h"
 #include "ui/startup.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/measures_window.h"
 #include "window_test_support.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
 #include "ui/widgets/xp_button.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 
 #include "common/cp1251.h"
 #include "quiz/random_source.h"

@@ -1,6 +1,6 @@
-#include "ui/quiz_view_adapter.h"
+#include "ui/windows/quiz_view_adapter.h"
 
-#include "ui/Unit5.h"
+#include "ui/windows/Unit5.h"
 #include "ui/message_box.h"
 #include "ui/picture/qt_colour.h"
 #include "ui/window_placement.h"
@@ -12,8 +12,6 @@
 #include <QColor>
 #include <QLabel>
 #include <QString>
-
-#include "ui/message_box.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "geometry/body_measures.h"
 #include "geometry/geometry_state.h"
 #include "lang/language_file.h"
-#include "ui/measures_menu.h"
+#include "ui/windows/measures_menu.h"
 
 #include <QMainWindow>
 

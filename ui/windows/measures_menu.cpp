@@ -1,4 +1,4 @@
-#include "ui/measures_menu.h"
+#include "ui/windows/measures_menu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "ui/main_captions.h"
+#include "ui/windows/main_captions.h"
 
 #include "ui/message_box.h"
 

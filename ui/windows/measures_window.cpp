@@ -1,4 +1,4 @@
-#include "ui/measures_window.h"
+#include "ui/windows/measures_window.h"
 
 #include "geometry/measures_text.h"
 #include "ui/decimal_separator.h"

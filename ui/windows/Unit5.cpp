@@ -1,4 +1,4 @@
-#include "ui/Unit5.h"
+#include "ui/windows/Unit5.h"
 
 #include "ui/window_placement.h"
 #include "ui/widgets/text_fitting.h"

@@ -1,11 +1,11 @@
-#include "ui/textbook.h"
+#include "ui/windows/textbook.h"
 
 #include "common/error.h"
 #include "common/text_reader.h"
-#include "ui/Unit6.h"
 #include "ui/message_box.h"
 #include "ui/picture/jpeg_decoder.h"
 #include "ui/window_placement.h"
+#include "ui/windows/Unit6.h"
 
 #include <QImage>
 

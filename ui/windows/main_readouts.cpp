@@ -1,4 +1,4 @@
-#include "ui/main_readouts.h"
+#include "ui/windows/main_readouts.h"
 
 #include "ui_Unit2.h"
 

@@ -1,8 +1,8 @@
-#include "ui/Unit1.h"
+#include "ui/windows/Unit1.h"
 
-#include "ui/Unit2.h"
 #include "ui/picture/jpeg_decoder.h"
 #include "ui/window_placement.h"
+#include "ui/windows/Unit2.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "ui/Unit6.h"
+#include "ui/windows/Unit6.h"
 
 #include "ui/window_placement.h"
 #include "ui_Unit6.h"

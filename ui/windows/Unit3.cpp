@@ -1,4 +1,4 @@
-#include "ui/Unit3.h"
+#include "ui/windows/Unit3.h"
 
 #include "ui/picture/qt_colour.h"
 #include "ui/window_placement.h"
