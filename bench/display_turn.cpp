@@ -2,8 +2,12 @@
 // pointer moves over the surface through the server's XTest extension (xdotool), the
 // program handles each move it is given (a turn about both axes, the surface repainted and
 // put on the screen), and the program's CPU time per handled move is printed:
-//     BM_MouseTurnMaxBodyOnDisplay <ms> ms   (<moves> moves handled)
-// Run by bench/run on an X server of its own (tests/desktop/on_x_server).
+//     BM_MouseTurnMaxBodyOnDisplay <ms> ms   (<moves> moves handled, <paints> paints)
+//     display_turn [pause]
+// The pointer moves every `pause` milliseconds, 16 unless told: a pointer reported at 60 Hz,
+// as a hand moving a mouse gives it. Where a move takes longer than that to handle, the
+// moves that wait meanwhile reach the program as one, and the count of handled moves shows
+// it. Run by bench/run on an X server of its own (tests/desktop/on_x_server).
 
 #include "bench/max_body_window.h"
 #include "ui/resources_init.h"
@@ -18,6 +22,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -46,14 +51,15 @@ double cpuMilliseconds()
 
 // The moves of BM_MouseTurnMaxBodyWindow, in screen pixels; a pause after each lets the
 // program handle every move rather than only the last of a burst.
-QStringList pointerPath(const QPoint& origin)
+QStringList pointerPath(const QPoint& origin, int pauseMs)
 {
+    const QString pause = QString::number(pauseMs / 1000.0, 'f', 3);
     QStringList arguments;
     bench::MouseTurnPath path;
     for (int i = 0; i < bench::kMouseTurnMoves; ++i) {
         path.next();
         arguments << QStringLiteral("mousemove") << QString::number(origin.x() + path.x)
-                  << QString::number(origin.y() + path.y) << QStringLiteral("sleep") << QStringLiteral("0.05");
+                  << QString::number(origin.y() + path.y) << QStringLiteral("sleep") << pause;
     }
     return arguments;
 }
@@ -64,6 +70,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zl::initResources();
+    const int pauseMs = argc > 1 ? std::atoi(argv[1]) : 16;
+    if (pauseMs <= 0 || pauseMs > 1000) {
+        std::fprintf(stderr, "display_turn: the pause between moves is 1 to 1000 milliseconds\n");
+        return 2;
+    }
 
     TForm2 form(ZL_CONTENT_DIR);
     form.showMaximizedOnWorkArea();
@@ -90,7 +101,7 @@ int main(int argc, char** argv)
     QObject::connect(&pointer, &QProcess::finished, &untilMoved, &QEventLoop::quit);
     QObject::connect(&pointer, &QProcess::errorOccurred, &untilMoved, &QEventLoop::quit);
     const double cpuBefore = cpuMilliseconds();
-    pointer.start(QStringLiteral("xdotool"), pointerPath(origin));
+    pointer.start(QStringLiteral("xdotool"), pointerPath(origin, pauseMs));
     untilMoved.exec();
     QTest::qWait(200);   // the last moves handled
     const double cpu = cpuMilliseconds() - cpuBefore;

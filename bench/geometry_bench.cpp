@@ -18,8 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -161,8 +163,9 @@ BENCHMARK(BM_SweepMaxBody)->Unit(benchmark::kMillisecond);
 
 // The main window as a pupil meets it: the largest body in many colours, and one mouse
 // movement over the surface that turns it about both axes (a small diagonal step), the
-// event handled and the surface painted, as a whole.
-void BM_MouseTurnMaxBodyWindow(benchmark::State& state)
+// event handled and the surface painted, as a whole. Between two moves the program waits
+// `idleMs` milliseconds, untimed.
+void mouseTurnMaxBodyWindow(benchmark::State& state, int idleMs)
 {
     TForm2 form(ZL_CONTENT_DIR);   // the language file is read at creation
     form.show();
@@ -173,9 +176,23 @@ void BM_MouseTurnMaxBodyWindow(benchmark::State& state)
         path.next();
         bench::sendMouse(image, QEvent::MouseMove, path.x, path.y);
         image->repaint();
+        if (idleMs > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(idleMs));
+            state.ResumeTiming();
+        }
     }
 }
+
+// The moves one after another, the tables and the picture still in the caches.
+void BM_MouseTurnMaxBodyWindow(benchmark::State& state) { mouseTurnMaxBodyWindow(state, 0); }
 BENCHMARK(BM_MouseTurnMaxBodyWindow)->Iterations(bench::kMouseTurnMoves)->Unit(benchmark::kMillisecond);
+
+// The same moves 50 ms apart, as a slow hand makes them. While the program waits, its
+// processor and caches go over to other work, and a move costs more than one that follows
+// another at once: the part of the cost that a window system plays no part in.
+void BM_MouseTurnMaxBodyWindowAfterIdle(benchmark::State& state) { mouseTurnMaxBodyWindow(state, 50); }
+BENCHMARK(BM_MouseTurnMaxBodyWindowAfterIdle)->Iterations(bench::kMouseTurnMoves)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollStepTypicalBody(benchmark::State& state)
 {
