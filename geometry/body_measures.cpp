@@ -173,7 +173,10 @@ BodyShape nameBody(const std::vector<Piece>& pieces, const std::vector<ClosingDi
     // One curved face, closed at each end off the axis by exactly one disc of its radius.
     const Face& c = curved[0];
     std::size_t needed = 0;
-    for (const auto& [along, radius] : {std::pair{c.along1, c.radius1}, std::pair{c.along2, c.radius2}}) {
+    for (const std::pair<double, double>& end : {std::pair{c.along1, c.radius1}, std::pair{c.along2, c.radius2}}) {
+        // Plain copies rather than a structured binding: clang before 16 cannot capture one.
+        const double along = end.first;
+        const double radius = end.second;
         if (radius <= kSame) continue;
         ++needed;
         const auto closes = [&](const Face& f) {
