@@ -1,6 +1,7 @@
 #include "common/cp1251.h"
 
 #include "common/error.h"
+#include "common/messages.h"
 
 #include <cerrno>
 #include <iconv.h>
@@ -14,7 +15,7 @@ public:
     Converter(const char* to, const char* from) : m_cd(iconv_open(to, from))
     {
         if (m_cd == reinterpret_cast<iconv_t>(-1)) {
-            throw Error(std::string("Система не вміє перетворювати текст з ") + from + " на " + to);
+            throw Error(conversionUnavailableMessage(from, to));
         }
     }
     ~Converter() { iconv_close(m_cd); }

@@ -10,8 +10,4 @@ namespace zl {
 // "disk full!" and "disk full." do not).
 [[nodiscard]] std::string errorBoxText(std::string_view utf8Message);
 
-// What the error box says when the memory for a step ran out, in place of the library's
-// "std::bad_alloc".
-inline constexpr std::string_view kOutOfMemoryMessage = "Недостатньо пам'яті, щоб виконати цю дію";
-
 } // namespace zl

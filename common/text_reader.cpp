@@ -2,7 +2,7 @@
 
 #include "common/cp1251.h"
 #include "common/error.h"
-#include "common/file_error.h"
+#include "common/messages.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,23 +1,16 @@
 #include "lang/language_file.h"
 
+#include "common/messages.h"
 #include "common/text_reader.h"
 
 namespace zl {
-
-namespace {
-
-// The file name in the message has a Cyrillic "а" as its sixth letter; the message has
-// always read this way and the language files' prefixes are written for it.
-constexpr std::string_view kMissingFileName = "\"langu\xD0\xB0ge.mod\"";
-
-} // namespace
 
 void LoadLanguage(std::string_view LanguageCode, LanguageState& state, LanguageTarget& target,
                   const std::filesystem::path& path)
 {
     if (!fileExists(path)) {
         std::string message = state.MissingFilePrefix;
-        message += kMissingFileName;
+        message += kMissingLanguageFileName;
         target.showMessage(message);
         return;
     }
@@ -35,8 +28,7 @@ void LoadLanguage(std::string_view LanguageCode, LanguageState& state, LanguageT
         }
     }
     if (!found) {
-        target.showMessage("У файлі \"" + std::string(kLanguageFileName) + "\" немає розділу \""
-                           + std::string(LanguageCode) + "\"");
+        target.showMessage(missingLanguageSectionMessage(kLanguageFileName, LanguageCode));
         return;
     }
     for (int row = 1; row <= kLanguageRows; ++row) {

@@ -1,6 +1,7 @@
 #include "ui/message_box.h"
 
 #include "common/error_text.h"
+#include "common/messages.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -9,7 +10,7 @@
 
 namespace zl {
 
-QString applicationTitle() { return QStringLiteral("Зорелад"); }
+QString applicationTitle() { return QString::fromUtf8(kApplicationTitle); }
 
 namespace {
 
@@ -52,7 +53,7 @@ void programmingError(const char* what)
 
 void showOutOfMemoryBox()
 {
-    showErrorBox(QString::fromUtf8(kOutOfMemoryMessage.data(), qsizetype(kOutOfMemoryMessage.size())));
+    showErrorBox(QString::fromUtf8(kOutOfMemoryMessage));
 }
 
 void showErrorBox(const QString& message)

@@ -1,7 +1,7 @@
 #include "ui/picture/jpeg_decoder.h"
 
 #include "common/error.h"
-#include "common/file_error.h"
+#include "common/messages.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -300,40 +300,30 @@ Outcome runDecoder(jpeg_decompress_struct& cinfo, ErrorManager& err, jpeg_source
     return Outcome::Decoded;
 }
 
-// What libjpeg found wrong, in the program's language. Its own messages are English and
-// name the inner workings of the format; a pupil needs only to know what kind of fault it is.
-QString libraryReason(int messageCode)
+// What kind of fault libjpeg found. Its own messages are English and name the inner workings
+// of the format; a pupil needs only to know what kind of fault it is.
+PictureFault libraryFault(int messageCode)
 {
     switch (messageCode) {
     case JERR_NO_SOI:
-        return QStringLiteral("це не малюнок JPEG");
+        return PictureFault::NotJpeg;
     case JERR_INPUT_EMPTY:
-        return QStringLiteral("файл порожній");
+        return PictureFault::Empty;
     case JERR_INPUT_EOF:
     case JWRN_JPEG_EOF:
-        return QStringLiteral("файл обірваний");
+        return PictureFault::CutOff;
     case JERR_OUT_OF_MEMORY:
-        return QStringLiteral("недостатньо пам'яті");
+        return PictureFault::OutOfMemory;
     case JERR_ARITH_NOTIMPL:
     case JERR_BAD_PRECISION:
     case JERR_CONVERSION_NOTIMPL:
     case JERR_NOT_COMPILED:
     case JERR_NOTIMPL:
     case JERR_SOF_UNSUPPORTED:
-        return QStringLiteral("такий різновид JPEG програма не показує");
+        return PictureFault::UnsupportedKind;
     default:
-        return QStringLiteral("дані малюнка пошкоджені");
+        return PictureFault::Damaged;
     }
-}
-
-// The message of a picture that could not be decoded. Texts are joined, never put through
-// QString::arg one after another: a later arg() would rewrite a "%1" in the file's name.
-QString decodeFailure(const QString& name, const QString& reason)
-{
-    const QString picture = name.isEmpty() ? QStringLiteral("Не вдалося показати малюнок")
-                                           : QStringLiteral("Не вдалося показати малюнок \"") + name
-                                                 + QLatin1Char('"');
-    return picture + QStringLiteral(": ") + reason;
 }
 
 // How a decode from a device ended; `readFailed` tells a read error of the device from a
@@ -349,12 +339,8 @@ struct DeviceDecode {
 DeviceDecode decodeDevice(QIODevice& device, const QString& name, Stage stage = Stage::Picture)
 {
     DeviceDecode result;
-    const auto tooManyScans = [&] {
-        return Error(decodeFailure(name, QStringLiteral("кількість проходів прогресивного малюнка "
-                                                        "перевищує ")
-                                             + QString::number(kMaxJpegScans))
-                         .toStdString());
-    };
+    const std::string shownName = name.toStdString();
+    const auto tooManyScans = [&] { return Error(pictureFailureMessage(shownName, tooManyScansReason(kMaxJpegScans))); };
     if (countScans(device, kMaxJpegScans) > kMaxJpegScans) throw tooManyScans();
     if (!device.seek(0)) {
         result.readFailed = true;
@@ -387,26 +373,15 @@ DeviceDecode decodeDevice(QIODevice& device, const QString& name, Stage stage = 
     case Outcome::Decoded:
         return result;
     case Outcome::LibraryError:
-        throw Error(decodeFailure(name, libraryReason(err.pub.msg_code)).toStdString());
+        throw Error(pictureFailureMessage(shownName, pictureFaultReason(libraryFault(err.pub.msg_code))));
     case Outcome::TooLarge:
-        throw Error(decodeFailure(name, QStringLiteral("завеликий малюнок, ") + QString::number(width)
-                                            + QStringLiteral(" × ") + QString::number(height)
-                                            + QStringLiteral(" пікселів (щонайбільше ")
-                                            + QString::number(kMaxJpegSide)
-                                            + QStringLiteral(" по кожній стороні й ")
-                                            + QString::number(kMaxJpegPixels)
-                                            + QStringLiteral(" загалом)"))
-                        .toStdString());
+        throw Error(pictureFailureMessage(shownName, pictureTooLargeReason(width, height, kMaxJpegSide, kMaxJpegPixels)));
     case Outcome::TooManyScans:
         throw tooManyScans();
     case Outcome::NoMemory:
         break;
     }
-    const QString picture = name.isEmpty() ? QString() : QStringLiteral(" \"") + name + QLatin1Char('"');
-    throw Error((QStringLiteral("Недостатньо пам'яті, щоб показати малюнок") + picture + QStringLiteral(" (")
-                 + QString::number(width) + QStringLiteral(" × ") + QString::number(height)
-                 + QStringLiteral(" пікселів)"))
-                    .toStdString());
+    throw Error(pictureOutOfMemoryMessage(shownName, width, height));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/messages.h"
+
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <string_view>
 
 class TForm6;
 
@@ -13,14 +16,14 @@ namespace zl {
 // language.
 struct TextbookPage {
     const char* fileName;
-    const char* missingMessage;
+    std::string_view missingMessage;
 };
 
 // In the order of the main window's textbook menu: cylinder, cone, sphere.
 inline constexpr std::array<TextbookPage, 3> kTextbookPages{{
-    {"cil.jpg", "File \"cil.jpg\" not found"},
-    {"conus.jpg", "File \"conus.jpg\" not found"},
-    {"circle.jpg", "File \"circle.jpg\" not found"},
+    {"cil.jpg", kMissingCylinderPage},
+    {"conus.jpg", kMissingConePage},
+    {"circle.jpg", kMissingSpherePage},
 }};
 
 inline constexpr std::size_t kCylinderPage = 0;

@@ -1,0 +1,113 @@
+#include "common/messages.h"
+
+#include <cerrno>
+
+namespace zl {
+
+std::string systemReason(int err)
+{
+    switch (err) {
+    case EACCES:
+    case EPERM:
+        return "немає доступу";
+    case ENOENT:
+        return "файл не знайдено";
+    case EISDIR:
+        return "це тека, а не файл";
+    case ENOTDIR:
+        return "частина шляху не є текою";
+    case EIO:
+        return "помилка введення-виведення";
+    case ENOMEM:
+        return "недостатньо пам'яті";
+    case ENAMETOOLONG:
+        return "задовга назва файлу";
+    case ELOOP:
+        return "забагато символьних посилань";
+    case EMFILE:
+    case ENFILE:
+        return "відкрито забагато файлів";
+    case ENXIO:
+    case ENODEV:
+        return "пристрій недоступний";
+    default:
+        return "системна помилка " + std::to_string(err);
+    }
+}
+
+std::string fileErrorMessage(FileStep step, std::string_view path, int err)
+{
+    std::string message;
+    if (err == EACCES || err == EPERM) {
+        message = "Немає доступу до файлу \"";
+    } else {
+        message = step == FileStep::Open ? "Не вдалося відкрити файл \"" : "Не вдалося прочитати файл \"";
+    }
+    message.append(path);
+    message.push_back('"');
+    if (err != EACCES && err != EPERM) message.append(": ").append(systemReason(err));
+    return message;
+}
+
+std::string pathText(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+std::string conversionUnavailableMessage(std::string_view from, std::string_view to)
+{
+    return std::string("Система не вміє перетворювати текст з ").append(from).append(" на ").append(to);
+}
+
+std::string missingLanguageSectionMessage(std::string_view fileName, std::string_view code)
+{
+    return std::string("У файлі \"").append(fileName).append("\" немає розділу \"").append(code).append("\"");
+}
+
+std::string pictureFaultReason(PictureFault fault)
+{
+    switch (fault) {
+    case PictureFault::NotJpeg:
+        return "це не малюнок JPEG";
+    case PictureFault::Empty:
+        return "файл порожній";
+    case PictureFault::CutOff:
+        return "файл обірваний";
+    case PictureFault::OutOfMemory:
+        return "недостатньо пам'яті";
+    case PictureFault::UnsupportedKind:
+        return "такий різновид JPEG програма не показує";
+    case PictureFault::Damaged:
+        break;
+    }
+    return "дані малюнка пошкоджені";
+}
+
+std::string tooManyScansReason(int maxScans)
+{
+    return "кількість проходів прогресивного малюнка перевищує " + std::to_string(maxScans);
+}
+
+std::string pictureTooLargeReason(unsigned long long width, unsigned long long height, int maxSide,
+                                  long long maxPixels)
+{
+    return "завеликий малюнок, " + std::to_string(width) + " × " + std::to_string(height) + " пікселів (щонайбільше "
+           + std::to_string(maxSide) + " по кожній стороні й " + std::to_string(maxPixels) + " загалом)";
+}
+
+std::string pictureFailureMessage(std::string_view name, std::string_view reason)
+{
+    std::string message = "Не вдалося показати малюнок";
+    if (!name.empty()) message.append(" \"").append(name).append("\"");
+    return message.append(": ").append(reason);
+}
+
+std::string pictureOutOfMemoryMessage(std::string_view name, unsigned long long width, unsigned long long height)
+{
+    std::string message = "Недостатньо пам'яті, щоб показати малюнок";
+    if (!name.empty()) message.append(" \"").append(name).append("\"");
+    return message + " (" + std::to_string(width) + " × " + std::to_string(height) + " пікселів)";
+}
+
+} // namespace zl
