@@ -4,6 +4,13 @@
 
 namespace zl {
 
+namespace {
+
+// A name in a message stands in straight double quotes.
+std::string quoted(std::string_view name) { return std::string("\"").append(name).append("\""); }
+
+} // namespace
+
 std::string systemReason(int err)
 {
     switch (err) {
@@ -39,12 +46,11 @@ std::string fileErrorMessage(FileStep step, std::string_view path, int err)
 {
     std::string message;
     if (err == EACCES || err == EPERM) {
-        message = "Немає доступу до файлу \"";
+        message = "Немає доступу до файлу ";
     } else {
-        message = step == FileStep::Open ? "Не вдалося відкрити файл \"" : "Не вдалося прочитати файл \"";
+        message = step == FileStep::Open ? "Не вдалося відкрити файл " : "Не вдалося прочитати файл ";
     }
-    message.append(path);
-    message.push_back('"');
+    message.append(quoted(path));
     if (err != EACCES && err != EPERM) message.append(": ").append(systemReason(err));
     return message;
 }
@@ -62,7 +68,7 @@ std::string conversionUnavailableMessage(std::string_view from, std::string_view
 
 std::string missingLanguageSectionMessage(std::string_view fileName, std::string_view code)
 {
-    return std::string("У файлі \"").append(fileName).append("\" немає розділу \"").append(code).append("\"");
+    return "У файлі " + quoted(fileName) + " немає розділу " + quoted(code);
 }
 
 std::string pictureFaultReason(PictureFault fault)
@@ -99,14 +105,14 @@ std::string pictureTooLargeReason(unsigned long long width, unsigned long long h
 std::string pictureFailureMessage(std::string_view name, std::string_view reason)
 {
     std::string message = "Не вдалося показати малюнок";
-    if (!name.empty()) message.append(" \"").append(name).append("\"");
+    if (!name.empty()) message.append(" ").append(quoted(name));
     return message.append(": ").append(reason);
 }
 
 std::string pictureOutOfMemoryMessage(std::string_view name, unsigned long long width, unsigned long long height)
 {
     std::string message = "Недостатньо пам'яті, щоб показати малюнок";
-    if (!name.empty()) message.append(" \"").append(name).append("\"");
+    if (!name.empty()) message.append(" ").append(quoted(name));
     return message + " (" + std::to_string(width) + " × " + std::to_string(height) + " пікселів)";
 }
 
