@@ -2,6 +2,7 @@
 
 #include "common/cp1251.h"
 #include "common/error.h"
+#include "common/file_open.h"
 #include "common/messages.h"
 
 #include <cerrno>
@@ -19,15 +20,6 @@ constexpr int kEndOfText = 0x1A;
     throw Error(fileErrorMessage(step, pathText(path), err));
 }
 
-std::FILE* openForReading(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return _wfopen(path.c_str(), L"rb");
-#else
-    return std::fopen(path.c_str(), "rb");
-#endif
-}
-
 FileOpener& fileOpener()
 {
     static FileOpener opener;
@@ -43,7 +35,7 @@ void TextLineReader::open(const std::filesystem::path& path)
     close();
     errno = 0;
     const FileOpener& opener = fileOpener();
-    m_file = opener ? opener(path) : openForReading(path);
+    m_file = opener ? opener(path) : openFileForReading(path);
     if (m_file == nullptr) throwIoError(FileStep::Open, path, errno != 0 ? errno : EIO);
     m_path = path;
 }

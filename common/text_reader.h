@@ -59,10 +59,10 @@ inline constexpr std::size_t kMaxShownLineBytes = 4096;
 [[nodiscard]] std::string readShownLine(TextLineReader& reader,
                                         std::size_t maxBytes = kMaxShownLineBytes);
 
-// How every reader opens a file: std::fopen(path, "rb") unless replaced; an empty opener
-// puts std::fopen back. A read error partway through a file is what a failing disk gives
-// and no file on a working one can be made to give, so a test puts in its place an opener
-// whose stream fails after some bytes. The opener returns nullptr with errno set when it
+// How every reader opens a file: openFileForReading unless replaced; an empty opener puts
+// it back. A read error partway through a file is what a failing disk gives and no file on
+// a working one can be made to give, so a test puts in its place an opener whose stream
+// fails after some bytes. The opener returns nullptr with errno set when it
 // cannot open the file.
 using FileOpener = std::function<std::FILE*(const std::filesystem::path& path)>;
 void setFileOpener(FileOpener opener);

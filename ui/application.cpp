@@ -12,7 +12,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // The name, not a display name: Qt appends a display name to every window title,
     // and the windows show their own captions exactly.
     setApplicationName(applicationTitle());
-    substituteFormFonts();
+    prepareFormFaces();
     // Without Qt's translations installed, its texts stay English; nothing else changes.
     if (m_qtTexts.load(QStringLiteral("qtbase_uk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&m_qtTexts);

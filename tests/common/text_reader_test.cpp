@@ -2,6 +2,7 @@
 #include "common/text_reader.h"
 #include "tests/temp_dir.h"
 #include "tests/case_table.h"
+#include "tests/unreadable_file.h"
 
 #include <gtest/gtest.h>
 
@@ -93,10 +94,15 @@ TEST(LineReading, UnreadableFileIsAnError)
 {
     zl::TextLineReader reader;
     EXPECT_THROW(reader.open("/nonexistent/dir/file.txt"), zl::Error);
-    // A file that opens but fails on reading, even for root.
-    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem to fail a read";
-    reader.open("/proc/self/mem");
-    EXPECT_THROW((void)reader.readLine(), zl::Error);
+    const zl::test::TempDir dir;
+    const zl::test::UnreadableFile unreadable(dir / "1.murv");
+    if (!unreadable.made()) GTEST_SKIP() << "no unreadable file can be made here";
+    EXPECT_THROW(
+        {
+            reader.open(dir / "1.murv");
+            (void)reader.readLine();
+        },
+        zl::Error);
 }
 
 // The error box speaks the program's language, whatever the C library's locale: the
@@ -105,13 +111,13 @@ TEST(LineReading, RefusedFileIsReportedInTheProgramsLanguage)
 {
     struct Case {
         int err;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {EACCES, "Немає доступу до файлу \"Тести/1.murv\""},
         {ENOENT, "Не вдалося відкрити файл \"Тести/1.murv\": файл не знайдено"},
         {EMFILE, "Не вдалося відкрити файл \"Тести/1.murv\": відкрито забагато файлів"},
-        {EPROTO, "Не вдалося відкрити файл \"Тести/1.murv\": системна помилка 71"},
+        {EPROTO, "Не вдалося відкрити файл \"Тести/1.murv\": системна помилка " + std::to_string(EPROTO)},
     };
     for (const Case& c : cases) {
         zl::setFileOpener([&](const std::filesystem::path&) -> std::FILE* {
@@ -120,10 +126,10 @@ TEST(LineReading, RefusedFileIsReportedInTheProgramsLanguage)
         });
         zl::TextLineReader reader;
         try {
-            reader.open("Тести/1.murv");
+            reader.open(std::filesystem::path(u8"Тести/1.murv"));
             ADD_FAILURE() << c.message;
         } catch (const zl::Error& e) {
-            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.what(), c.message);
         }
     }
     zl::setFileOpener({});

@@ -4,6 +4,7 @@
 #include "tests/failing_disk.h"
 #include "tests/temp_dir.h"
 #include "tests/case_table.h"
+#include "tests/unreadable_file.h"
 
 #include <gtest/gtest.h>
 
@@ -200,9 +201,8 @@ TEST_F(LanguageFile, MissingFileMessageUsesThePrefixOfTheLastSection)
 
 TEST_F(LanguageFile, UnreadableFileIsAnError)
 {
-    // Opens, then fails on reading, even for root.
-    if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem here";
-    fs::create_symlink("/proc/self/mem", file);
+    const zl::test::UnreadableFile unreadable(file);
+    if (!unreadable.made()) GTEST_SKIP() << "no unreadable file can be made here";
     EXPECT_THROW(load("Ukr"), zl::Error);
     EXPECT_TRUE(target.messages.empty());
 }

@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "quiz/quiz_file.h"
 #include "tests/case_table.h"
+#include "tests/unreadable_file.h"
 
 #include <gtest/gtest.h>
 
@@ -215,11 +216,9 @@ TEST(LoadingAgain, ReadsTheFileFromItsStartWhileTheEarlierLoadLeftItOpen)
 
 TEST(LoadingUnreadableFile, ThrowsTheProgramError)
 {
-    // Opening the process's own memory file succeeds, but reading from its start fails
-    // with an input/output error, even for root.
-    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem here";
     TempDir dir;
-    std::filesystem::create_symlink("/proc/self/mem", dir / "1.murv");
+    const zl::test::UnreadableFile unreadable(dir / "1.murv");
+    if (!unreadable.made()) GTEST_SKIP() << "no unreadable file can be made here";
     zl::TestTables tables;
     fillWithOldTexts(tables);
 

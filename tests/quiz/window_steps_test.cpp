@@ -3,6 +3,8 @@
 #include "common/error.h"
 #include "quiz/quiz_window.h"
 
+#include "tests/unreadable_file.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -119,9 +121,9 @@ TEST(ShowingTheTestWindow, LoadedFilePutsUpAQuestionWithBlackCaptionsAndNextDisa
 
 TEST(ShowingTheTestWindow, UnreadableFileRaisesTheErrorAndStartsNoRun)
 {
-    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem here";
     TestWindow w;
-    std::filesystem::create_symlink("/proc/self/mem", w.dir / "1.murv");
+    const zl::test::UnreadableFile unreadable(w.dir / "1.murv");
+    if (!unreadable.made()) GTEST_SKIP() << "no unreadable file can be made here";
     EXPECT_THROW(w.show(1), zl::Error);
     EXPECT_FALSE(w.run.running);
     EXPECT_EQ(w.view.s.question, "");

@@ -1,10 +1,10 @@
 #include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 #include "ui/widgets/text_fitting.h"
 #include "window_test_support.h"
 #include "tests/case_table.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,30 +12,41 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace {
 
 using zl::test::PrintTo;
 
-// The Windows faces the forms name, and the installed face each is set in here.
+// A control of each Windows face the forms name, and the free face it is set in, whether or
+// not the system has the Windows face: the layouts were made for the free faces' widths.
 struct FaceCase {
-    const char* formFace;
-    const char* installedFace;
+    const char* window;
+    const char* control;
+    const char* windowsFace;
+    const char* freeFace;
 };
 
 TEST(FormFonts, EachWindowsFaceIsSetInAFaceOfTheSameWidths)
 {
     const FaceCase cases[] = {
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},
-        {"Small Fonts", "Liberation Sans Narrow"},
-        {"Times New Roman", "Liberation Serif"},
+        {"Form2", "Label5", "MS Sans Serif", "Liberation Sans"},
+        {"Form2", "xpButton11", "Small Fonts", "Liberation Sans Narrow"},
+        {"Form3", "Label1", "Times New Roman", "Liberation Serif"},
+        {"Form3", "Label21", "MS Sans Serif", "Liberation Sans"},
     };
+    ContentDirectory dir;
+    BoxCloser boxes;
+    TForm2 main(dir.path());
+    TForm3 about;
     for (const FaceCase& c : cases) {
-        const QString face = QString::fromLatin1(c.formFace);
-        // Where Windows' own face is installed it is used as it is.
-        const QString expected = QFontDatabase::hasFamily(face) ? face : QString::fromLatin1(c.installedFace);
-        EXPECT_EQ(QFontInfo(QFont(face)).family(), expected) << c.formFace;
+        const QWidget& window = std::string_view(c.window) == "Form2" ? static_cast<QWidget&>(main) : about;
+        const auto* control = window.findChild<QWidget*>(QString::fromLatin1(c.control));
+        ASSERT_NE(control, nullptr) << c.control;
+        EXPECT_EQ(QFontInfo(control->font()).family(), QString::fromLatin1(c.freeFace)) << c.windowsFace;
     }
+    // Text that names a Windows face elsewhere is set in the free face too.
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
 }
 
 // A caption of the language file and what lies to its right in the main window: the next

@@ -243,7 +243,7 @@ TEST(JpegDecoderFile, FileThatCannotBeOpenedOrReadNamesThePathAndTheReason)
         const char* message;
     } cases[] = {
         {dir.filePath(QStringLiteral("Тест%1 %2/cil.jpg")), "Не вдалося відкрити файл \"%1\": файл не знайдено"},
-        {dir.filePath(QStringLiteral("conus.jpg")), "Не вдалося прочитати файл \"%1\": це тека, а не файл"},
+        {dir.filePath(QStringLiteral("conus.jpg")), "Не вдалося відкрити файл \"%1\": це тека, а не файл"},
     };
     for (const auto& c : cases) {
         const std::string expected = QString::fromUtf8(c.message).replace(QStringLiteral("%1"), c.path).toStdString();

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include "tests/unreadable_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -504,16 +506,20 @@ TEST(MainWindowStart, MissingLanguageFileGivesTheQuotedNameAlone)
 
 TEST(MainWindowStart, UnreadableLanguageFileReachesTheErrorBox)
 {
-    if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem to fail a read";
     ContentDirectory dir(false);
-    fs::create_symlink("/proc/self/mem", dir.path() / "language.mod");
+    const zl::test::UnreadableFile unreadable(dir.path() / "language.mod");
+    if (!unreadable.made()) GTEST_SKIP() << "no unreadable file can be made here";
     BoxCloser boxes;
     TForm2 form(dir.path()); // the window is created all the same
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].title, "Зорелад");
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+#ifdef _WIN32
+    EXPECT_TRUE(boxes.seen[0].text.endsWith("language.mod\""));   // no access; no full stop after a quote
+#else
     EXPECT_TRUE(boxes.seen[0].text.contains("language.mod"));
     EXPECT_TRUE(boxes.seen[0].text.endsWith('.'));
+#endif
 
     // Later, from a menu command: the error reaches the error box through the application
     // and the command's remaining steps (the check-box marks) are skipped.

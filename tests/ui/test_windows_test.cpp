@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "tests/unreadable_file.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -305,16 +307,21 @@ TEST_F(TestWindow, ASecondClickAfterAnAnswerChangesNothingButTheFocus)
 
 TEST_F(TestWindow, UnreadableFileReachesTheErrorBoxAndStartsNoRun)
 {
-    // The process's own memory file opens, but reading it from its start fails with an
-    // input/output error, even for root.
-    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem here";
-    std::filesystem::create_symlink("/proc/self/mem", path(1));
+    const zl::test::UnreadableFile unreadable(path(1));
+    if (!unreadable.made()) GTEST_SKIP() << "no unreadable file can be made here";
 
     BoxCloser boxes;
     m_form4->show();   // returns once the error box is closed
 
     ASSERT_EQ(boxes.seen.size(), 1u);
+#ifdef _WIN32
+    // Another program holds the file: it does not open. The message ends in a quote, after
+    // which the error box puts no full stop.
+    EXPECT_EQ(boxes.seen[0].text.toStdString(), "Немає доступу до файлу \"" + path(1) + "\"");
+#else
+    // It opens, and reading it from its start fails.
     EXPECT_EQ(boxes.seen[0].text.toStdString(), "Не вдалося прочитати файл \"" + path(1) + "\": помилка введення-виведення.");
+#endif
     EXPECT_EQ(boxes.seen[0].title, "Зорелад");
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(question(), "");

@@ -8,6 +8,10 @@
 // so that errors escaping a handler reach the error box as they do in the program.
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    // Wine hands no QT_* variable to a Windows program; its runner passes the platform so.
+    if (qEnvironmentVariableIsSet("ZL_QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", qgetenv("ZL_QT_QPA_PLATFORM"));
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     zl::Application app(argc, argv);
     zl::initResources();

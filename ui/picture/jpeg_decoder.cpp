@@ -1,6 +1,7 @@
 #include "ui/picture/jpeg_decoder.h"
 
 #include "common/error.h"
+#include "common/file_open.h"
 #include "common/messages.h"
 
 #include <QBuffer>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <csetjmp>
+#include <filesystem>
 #include <memory>
 #include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
 
@@ -406,7 +408,7 @@ DeviceDecode decodeFile(const QString& path, Stage stage)
         if (!file.open(QIODevice::ReadOnly)) throw Error(fileErrorMessage(FileStep::Open, shownPath, ENOENT));
     } else {
         errno = 0;
-        std::FILE* handle = std::fopen(QFile::encodeName(path).constData(), "rb");
+        std::FILE* handle = openFileForReading(std::filesystem::path(path.toStdU16String()));
         if (handle == nullptr) throw Error(fileErrorMessage(FileStep::Open, shownPath, errno != 0 ? errno : EIO));
         if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             std::fclose(handle);

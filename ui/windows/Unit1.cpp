@@ -3,6 +3,7 @@
 #include "ui/picture/jpeg_decoder.h"
 #include "ui/window_placement.h"
 #include "ui/windows/Unit2.h"
+#include "ui/form_fonts.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
@@ -21,6 +22,7 @@ constexpr int kFull = 100;
 TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>())
 {
     m_ui->setupUi(this);
+    zl::setFormFaces(*this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);

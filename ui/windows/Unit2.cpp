@@ -14,6 +14,7 @@
 #include "ui/windows/main_readouts.h"
 #include "ui/windows/measures_window.h"
 #include "ui/windows/textbook.h"
+#include "ui/form_fonts.h"
 #include "ui_Unit2.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,7 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
       m_contentDirectory(std::move(contentDirectory))
 {
     m_ui->setupUi(this);
+    zl::setFormFaces(*this);
     m_readouts = std::make_unique<MainReadouts>(*m_ui);
     m_captions = std::make_unique<MainCaptions>(*this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

@@ -2,6 +2,7 @@
 
 #include "ui/picture/qt_colour.h"
 #include "ui/window_placement.h"
+#include "ui/form_fonts.h"
 #include "ui_Unit3.h"
 
 #include <QDesktopServices>
@@ -43,6 +44,7 @@ void keepBoxForText(QLabel* label)
 TForm3::TForm3(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm3>())
 {
     m_ui->setupUi(this);
+    zl::setFormFaces(*this);
     // A thin title bar with a close box only; the form's fixed size keeps it unresizable.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

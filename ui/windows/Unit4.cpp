@@ -5,6 +5,7 @@
 #include "ui/widgets/xp_button.h"
 #include "ui/window_placement.h"
 #include "ui/windows/quiz_view_adapter.h"
+#include "ui/form_fonts.h"
 
 #include "quiz/quiz_window.h"
 
@@ -39,6 +40,7 @@ TForm4::TForm4(QWidget* parent)
       m_tables(std::make_unique<zl::TestTables>())
 {
     m_ui->setupUi(this);
+    zl::setFormFaces(*this);
     // The background goes through the program's own JPEG decoder, like every stored picture.
     m_ui->Image1->setPixmap(
         QPixmap::fromImage(zl::decodeJpegFile(QStringLiteral(":/quiz_gradient.jpg"))));

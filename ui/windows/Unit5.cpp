@@ -2,6 +2,7 @@
 
 #include "ui/window_placement.h"
 #include "ui/widgets/text_fitting.h"
+#include "ui/form_fonts.h"
 
 #include "ui_Unit5.h"
 
@@ -26,6 +27,7 @@ TForm5::TForm5(QWidget* parent)
     : QWidget(parent, kResultsWindowFlags), m_ui(std::make_unique<Ui::TForm5>())
 {
     m_ui->setupUi(this);
+    zl::setFormFaces(*this);
     for (QLabel* label : {m_ui->Label1, m_ui->Label2, m_ui->Label3, m_ui->Label4, m_ui->Label5,
                           m_ui->Label6}) {
         label->adjustSize();

@@ -1,6 +1,7 @@
 #include "ui/windows/Unit6.h"
 
 #include "ui/window_placement.h"
+#include "ui/form_fonts.h"
 #include "ui_Unit6.h"
 
 #include <QImage>
@@ -18,6 +19,7 @@ constexpr int kOuterWidth = 646;
 TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm6>())
 {
     m_ui->setupUi(this);
+    zl::setFormFaces(*this);
     // Where the picture does not reach, the window shows the scroll-bar colour. Qt has no
     // role of that name; the button colour is the one the classic scroll-bar track takes.
     m_ui->scrollArea->viewport()->setBackgroundRole(QPalette::Button);

@@ -2,6 +2,7 @@
 
 #include "geometry/measures_text.h"
 #include "ui/decimal_separator.h"
+#include "ui/form_fonts.h"
 #include "ui_measures_window.h"
 
 #include <QHeaderView>
@@ -25,6 +26,7 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::MeasuresWindow>())
 {
     m_ui->setupUi(this);
+    zl::setFormFaces(*this);
     // A title bar with the close box only.
     setWindowFlags(Qt::Dialog);
     m_ui->PiecesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
