@@ -1,3 +1,9 @@
+# Windows: scripts/windows-package makes the MSI and the portable ZIP from the installed
+# folder (cmake/windows_folder.cmake); CPack has no part in it.
+if(WIN32)
+    return()
+endif()
+
 # A Debian package of the installed layout (cpack -G DEB, see scripts/package). Its
 # dependencies come from the shared libraries the program links, plus what a library scan
 # cannot see: Qt's platform plugins, the fonts the forms and the drawing surface ask for.
@@ -31,12 +37,5 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejav
 # menu entry's action fails, why.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, libnotify-bin, qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-
-# Windows: a ZIP with the program, Qt's libraries and the content beside it (the content
-# folder is the working directory). Not built or tried here.
-if(WIN32)
-    set(CPACK_GENERATOR ZIP)
-else()
-    set(CPACK_GENERATOR DEB)
-endif()
+set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -71,6 +71,16 @@ std::string missingLanguageSectionMessage(std::string_view fileName, std::string
     return "У файлі " + quoted(fileName) + " немає розділу " + quoted(code);
 }
 
+std::string ownCopyFailedMessage(std::string_view folder, std::string_view reason)
+{
+    return "Не вдалося зробити власну копію тестів і сторінок у теці " + quoted(folder) + ": " + std::string(reason);
+}
+
+std::string programNotStartedMessage(std::string_view program, std::string_view reason)
+{
+    return "Не вдалося запустити програму " + quoted(program) + ": " + std::string(reason);
+}
+
 std::string pictureFaultReason(PictureFault fault)
 {
     switch (fault) {

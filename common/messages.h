@@ -55,6 +55,14 @@ inline constexpr std::string_view kMissingCylinderPage = "File \"cil.jpg\" not f
 inline constexpr std::string_view kMissingConePage = "File \"conus.jpg\" not found";
 inline constexpr std::string_view kMissingSpherePage = "File \"circle.jpg\" not found";
 
+// --- The launcher (Windows) --------------------------------------------------------------
+
+// The own copy of the tests and pages could not be made or completed in `folder`.
+[[nodiscard]] std::string ownCopyFailedMessage(std::string_view folder, std::string_view reason);
+
+// The program could not be started from `program`.
+[[nodiscard]] std::string programNotStartedMessage(std::string_view program, std::string_view reason);
+
 // --- Pictures ----------------------------------------------------------------------------
 
 // What kind of fault the JPEG decoder found; the pupil needs no more than that.
