@@ -34,3 +34,4 @@ install(FILES /usr/share/doc/fonts-liberation/copyright DESTINATION licences REN
 install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION licences RENAME fonts-dejavu.txt)
 install(FILES /usr/share/doc/libjpeg62-turbo/copyright DESTINATION licences RENAME libjpeg-turbo.txt)
 install(FILES /usr/share/doc/libqt6core6/copyright DESTINATION licences RENAME qt.txt)
+install(FILES ${ZL_WINDOWS_ICON} DESTINATION .)
