@@ -310,6 +310,8 @@ BodyMeasures measureBody(std::span<const ProfilePoint> points, SweepAxis axis)
     m.axis = axis;
     for (const ProfilePoint& p : points) {
         m.profile.push_back({p.x / kPixelsPerUnit, p.y / kPixelsPerUnit});
+        // The surface's centre is a node, so the nodes lie at whole cells from it.
+        if (p.x % kGridSpacing != 0 || p.y % kGridSpacing != 0) ++m.verticesOffGrid;
     }
     if (axis == SweepAxis::None) return m;
     if (points.size() < 2) {

@@ -12,7 +12,7 @@ namespace zl {
 enum class SweepAxis { None, OX, OY, OZ };
 
 // One grid cell of the surface is the unit of every measure.
-inline constexpr double kPixelsPerUnit = 10.0;
+inline constexpr double kPixelsPerUnit = kGridSpacing;
 
 // A point of the drawing plane in units: h to the right (the read-outs' Y), v up (Z).
 struct PlanePoint {
@@ -104,6 +104,10 @@ struct BodyMeasures {
     std::vector<PlanePoint> profile;
     std::vector<PlanePoint> halfSection;
     std::vector<PlanePoint> mirroredSection;
+
+    // The profile's vertices that lie off the grid's nodes: a hand cannot click a node to
+    // the pixel, and a vertex one pixel off turns a cylinder into a composite body.
+    int verticesOffGrid = 0;
 
     // OX: the flat ring.
     double innerRadius = 0.0;

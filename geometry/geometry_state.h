@@ -12,6 +12,8 @@ namespace zl {
 
 inline constexpr int kMaxProfilePoints = 100;
 inline constexpr int kMaxBodyRows = 10000;
+// The surface's grid: a line every 10 pixels, from its centre, which is a node.
+inline constexpr int kGridSpacing = 10;
 
 // The full turn, 2π, that ends a sweep and sets TurnAngle back, compared as if held in
 // extended precision (6.283185307179586477) on every processor, whatever the width of its

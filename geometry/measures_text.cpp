@@ -161,10 +161,28 @@ std::string compositeName(std::size_t pieces)
     return "складене тіло з " + std::to_string(pieces) + (one ? " частини" : " частин");
 }
 
+namespace {
+
+// "3 вершини профілю — поза вузлами сітки; …", with the Ukrainian form after the number.
+std::string offGridNote(int vertices)
+{
+    if (vertices == 0) return {};
+    const int tens = vertices % 100;
+    const int ones = vertices % 10;
+    const char* noun = ones == 1 && tens != 11                                   ? " вершина"
+                     : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? " вершини"
+                                                                            : " вершин";
+    return std::to_string(vertices) + noun
+         + " профілю — поза вузлами сітки; «Опції» → «Прив'язка до сітки» ставить точки у вузли.";
+}
+
+} // namespace
+
 MeasuresText describeBody(const BodyMeasures& m, std::string_view decimalSeparator)
 {
     const Numbers n(decimalSeparator);
     MeasuresText t;
+    t.offGrid = m.status == BodyStatus::NoSweep ? std::string() : offGridNote(m.verticesOffGrid);
     switch (m.status) {
     case BodyStatus::NoSweep:
         t.heading = "Тіла ще немає";

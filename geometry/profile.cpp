@@ -1,6 +1,9 @@
 #include "geometry/profile.h"
 
 #include "common/number_format.h"
+#include "common/rounding.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -109,6 +112,22 @@ void AddProfilePoint(GeometryState& s, DrawingSurface& surface, ReadoutSink& out
     s.BodyPointCount = s.PointCount;
     s.TurnAngle = 0.0;
     s.BodyReady = false;
+}
+
+namespace {
+
+int nearestNode(int pixel, int size)
+{
+    const int last = std::max(0, (size - 1) / kGridSpacing * kGridSpacing);
+    const int node = roundHalfEven(static_cast<double>(pixel) / kGridSpacing) * kGridSpacing;
+    return std::clamp(node, 0, last);
+}
+
+} // namespace
+
+SurfacePixel nearestGridNode(int x, int y, int width, int height)
+{
+    return {nearestNode(x, width), nearestNode(y, height)};
 }
 
 Colour gridColour(int cell)

@@ -24,6 +24,15 @@ void BlankSurface(DrawingSurface& surface);
 // The profile holds 100 points; later presses are ignored entirely.
 void AddProfilePoint(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X, int Y);
 
+struct SurfacePixel {
+    int x = 0;
+    int y = 0;
+};
+
+// The grid node nearest to a press at pixel (x, y) on a surface of width × height pixels,
+// an exact half to the even neighbour; always one that lies on the surface.
+[[nodiscard]] SurfacePixel nearestGridNode(int x, int y, int width, int height);
+
 // The colour a cell of the 4 x 4 colour grid gives; black for cells outside 0..15.
 [[nodiscard]] Colour gridColour(int cell);
 

@@ -133,6 +133,36 @@ TEST(BodyStatus, SaysWhatIsMissing)
     EXPECT_EQ(zl::measureBody(profile({{30, 10}, {30, 10}}), SweepAxis::OZ).status, zl::BodyStatus::NoSurface);
 }
 
+// A vertex clicked a pixel beside a node is counted and the window says what helps, in the
+// form that follows the number.
+TEST(OffGridVertices, AreCountedAndPointToSnapping)
+{
+    struct Case {
+        std::vector<ProfilePoint> points;
+        int offGrid;
+        const char* count;   // how the note begins; nullptr for no note
+    };
+    const Case cases[] = {
+        {profile({{0, 50}, {40, 50}, {40, -50}, {0, -50}}), 0, nullptr},
+        {profile({{0, 51}, {40, 50}, {40, -50}, {0, -50}}), 1, "1 вершина профілю"},
+        {profile({{1, 51}, {41, 50}, {40, -52}, {0, -50}}), 3, "3 вершини профілю"},
+        {profile({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {60, 60}}), 5, "5 вершин профілю"},
+    };
+    for (const Case& c : cases) {
+        const BodyMeasures m = zl::measureBody(c.points, SweepAxis::OZ);
+        EXPECT_EQ(m.verticesOffGrid, c.offGrid);
+        const std::string note = zl::describeBody(m, ",").offGrid;
+        if (c.count == nullptr) {
+            EXPECT_EQ(note, "");
+        } else {
+            EXPECT_EQ(note.rfind(c.count, 0), 0u) << note;
+            EXPECT_NE(note.find("«Прив'язка до сітки»"), std::string::npos) << note;
+        }
+    }
+    // Before any sweep the window has nothing to say about the body.
+    EXPECT_EQ(zl::describeBody(zl::measureBody(profile({{1, 1}, {2, 2}}), SweepAxis::None), ",").offGrid, "");
+}
+
 TEST(Development, OfEachPieceIsToScale)
 {
     const BodyMeasures cylinder = zl::measureBody(profile({{0, 0}, {30, 0}, {30, 50}, {0, 50}}), SweepAxis::OZ);

@@ -150,6 +150,35 @@ TEST(AddProfilePoint, ClickAfterSweepContinuesTheProfile)
 
 struct GridCase { int cell; zl::Colour colour; };
 
+// A press near a node and one far from every node (halfway between two) on the surface of
+// 900 × 601 pixels, whose last nodes are 890 and 600.
+struct SnapCase {
+    const char* name;
+    int x, y;
+    int nodeX, nodeY;
+};
+
+const SnapCase kSnaps[] = {
+    {"OnANode", 450, 300, 450, 300},
+    {"APixelBesideANode", 451, 299, 450, 300},
+    {"FourPixelsOff", 336, 214, 340, 210},
+    {"HalfwayGoesToTheEvenTen", 345, 255, 340, 260},
+    {"NearTheTopLeftCorner", 3, 2, 0, 0},
+    {"PastTheLastNodes", 899, 600, 890, 600},
+    {"OutsideTheSurface", -7, 640, 0, 600},
+};
+
+class GridSnap : public testing::TestWithParam<SnapCase> {};
+
+TEST_P(GridSnap, APressGoesToTheNearestNodeOnTheSurface)
+{
+    const zl::SurfacePixel node = zl::nearestGridNode(GetParam().x, GetParam().y, 900, 601);
+    EXPECT_EQ(node.x, GetParam().nodeX);
+    EXPECT_EQ(node.y, GetParam().nodeY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, GridSnap, testing::ValuesIn(kSnaps), zl::test::CaseName());
+
 TEST(ColourChoice, GridCellsAndDialog)
 {
     const GridCase cases[] = {{0, 0x000000}, {7, 0xC0C0C0}, {8, 0x808080}, {9, 0x0000FF},

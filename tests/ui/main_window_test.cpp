@@ -205,6 +205,36 @@ TEST_F(MainWindow, ClicksOnTheSurfaceDrawTheProfileWithAnyButton)
     EXPECT_EQ(pixel(525, 275), zl::kWhite);
 }
 
+// "Опції" → "Прив'язка до сітки", off at start: a press a few pixels beside a node adds
+// the pixel while it is off and the node while it is on, which the read-outs and the
+// picture show.
+TEST_F(MainWindow, SnappingToTheGridAddsTheNearestNode)
+{
+    create();
+    QAction* snap = action("SnapToGridItem");
+    ASSERT_NE(snap, nullptr);
+    EXPECT_TRUE(find<QMenu>("N3")->actions().contains(snap));
+    EXPECT_TRUE(snap->isCheckable());
+    EXPECT_FALSE(snap->isChecked());
+    EXPECT_EQ(snap->text(), "Прив'язка до сітки");
+
+    click(336, 214);   // 4 pixels left of and below the node (340, 210)
+    EXPECT_EQ(text("Label3"), "-114");
+    EXPECT_EQ(text("Label4"), "86");
+    snap->trigger();
+    click(336, 214);
+    EXPECT_EQ(text("Label3"), "-110");
+    EXPECT_EQ(text("Label4"), "90");
+    EXPECT_EQ(pixel(340, 208), zl::kWhite);   // the ring of the point, about the node
+    click(452, 303);
+    EXPECT_EQ(text("Label3"), "0");
+    EXPECT_EQ(text("Label4"), "0");
+    snap->trigger();
+    click(452, 303);
+    EXPECT_EQ(text("Label3"), "2");
+    EXPECT_EQ(text("Label4"), "-3");
+}
+
 TEST_F(MainWindow, ColourGridSetsTheDrawingColour)
 {
     create();

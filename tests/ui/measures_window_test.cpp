@@ -101,6 +101,7 @@ TEST_F(MeasuresDesk, CylinderDrawnAndTurnedAboutOZ)
     EXPECT_EQ(line("TotalArea"), local("Площа повної поверхні: 48π ≈ 150.80"));
     EXPECT_EQ(line("AxialSection"), "Осьовий переріз: прямокутник 6 × 5 = 30");
     EXPECT_EQ(line("Note"), "");
+    EXPECT_EQ(line("GridNote"), "");   // every vertex on a node
     EXPECT_EQ(cell(1, 1), "Циліндр");
     // The cylinder's own row is chosen, so its development shows.
     EXPECT_EQ(line("DevelopmentTitle"), "Розгортка бічної поверхні циліндра: прямокутник 6π × 5");

@@ -49,6 +49,10 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
         menu->menuAction()->setObjectName(menu->objectName());
     }
     m_measuresMenu = addMeasuresMenu(m_ui->MainMenu1, m_ui->N4);
+    // With it on, a press adds the grid node nearest to it.
+    m_snapToGrid = m_ui->N3->addAction(QStringLiteral("Прив'язка до сітки"));
+    m_snapToGrid->setObjectName(QStringLiteral("SnapToGridItem"));
+    m_snapToGrid->setCheckable(true);
 
     // The gradient fills the client area whatever its size; every other control keeps its
     // place at the top left. On a screen too small for the layout the client area scrolls,
@@ -169,6 +173,11 @@ void TForm2::LoadLanguage(const char* LanguageCode)
 
 void TForm2::Image1MouseDown(int x, int y)
 {
+    if (m_snapToGrid->isChecked()) {
+        const zl::SurfacePixel node = zl::nearestGridNode(x, y, m_surface->width(), m_surface->height());
+        x = node.x;
+        y = node.y;
+    }
     zl::AddProfilePoint(*m_geometry, *m_surface, *m_readouts, x, y);
     refreshSurface();
     updateMeasures();

@@ -118,6 +118,7 @@ private:
     TForm4* m_testWindow = nullptr;
     TForm6* m_textbookWindow = nullptr;
     MeasuresMenu m_measuresMenu;
+    QAction* m_snapToGrid = nullptr;   // "Опції" → "Прив'язка до сітки"
     MeasuresWindow* m_measuresWindow = nullptr;
     zl::SweepAxis m_sweepAxis = zl::SweepAxis::None; // of the last sweep: the body's axis
 };

@@ -58,6 +58,7 @@ void MeasuresWindow::showMeasures(zl::BodyMeasures body)
     setLine(m_ui->PappusArea, t.pappusArea);
     m_ui->PappusTitle->setVisible(!t.pappusArea.empty());
     setLine(m_ui->Note, t.note);
+    setLine(m_ui->GridNote, t.offGrid);
     setLine(m_ui->SectionTitle, t.pictureTitle);
     m_ui->Section->setVisible(!t.pictureTitle.empty());
     m_ui->Section->setBody(m_body);
