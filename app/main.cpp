@@ -2,8 +2,10 @@
 #include "ui/resources_init.h"
 #include "ui/startup.h"
 #include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
 
 #include <QIcon>
+#include <QStringList>
 #include <QTimer>
 #if defined(__linux__)
 #include <malloc.h>
@@ -24,6 +26,9 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
 
     const auto windows = zl::createWindows();
+    // The one argument, what Qt leaves of the command line, is a file of the pupil's work.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 2) windows->form2->openWork(std::filesystem::path(arguments[1].toStdU16String()));
     // Finding the icon in the theme reads the theme's whole index, a tenth of the start-up:
     // it waits until the splash is on the screen. Then the memory that the start-up used
     // and freed goes back to the system.

@@ -55,6 +55,15 @@ inline constexpr std::string_view kMissingCylinderPage = "File \"cil.jpg\" not f
 inline constexpr std::string_view kMissingConePage = "File \"conus.jpg\" not found";
 inline constexpr std::string_view kMissingSpherePage = "File \"circle.jpg\" not found";
 
+// --- Files of the pupil's work ------------------------------------------------------------
+
+// A file of a work that cannot be opened as one: "Не вдалося відкрити тіло з файлу
+// "name" (рядок 3): reason". Line 0 names no line.
+[[nodiscard]] std::string workFileMessage(std::string_view name, int line, std::string_view reason);
+
+// A work that could not be saved into `name`.
+[[nodiscard]] std::string workNotSavedMessage(std::string_view name, std::string_view reason);
+
 // --- The launcher (Windows) --------------------------------------------------------------
 
 // The own copy of the tests and pages could not be made or completed in `folder`.

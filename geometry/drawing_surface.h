@@ -9,6 +9,11 @@
 
 namespace zl {
 
+// The size of the main window's surface in pixels; its centre, (450, 300), is the origin
+// of the profile's coordinates.
+inline constexpr int kSurfaceWidth = 900;
+inline constexpr int kSurfaceHeight = 601;
+
 struct Pixel {
     int x;
     int y;

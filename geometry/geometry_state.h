@@ -31,6 +31,8 @@ struct ProfilePoint {
     int x = 0;          // pixels right of the surface centre
     int y = 0;          // pixels above the surface centre
     Colour colour = kBlack;
+
+    bool operator==(const ProfilePoint&) const = default;
 };
 
 // One coordinate of the body: rows 1..10000, columns 1..100, stored row after row so that

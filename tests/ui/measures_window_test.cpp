@@ -1,12 +1,19 @@
+#include "ui/picture/image_surface.h"
 #include "ui/startup.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/measures_window.h"
 #include "window_test_support.h"
+#include "common/messages.h"
+#include "tests/case_table.h"
+#include "tests/temp_dir.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -172,5 +180,112 @@ INSTANTIATE_TEST_SUITE_P(Languages, MeasuresMenuCaptions, testing::Values(
     MenuCaptionCase{"Russian", "N6", "Вычисления", "Измерения тела"},
     MenuCaptionCase{"English", "N8", "Calculations", "Body measures"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the pupil sees of a body: the surface's pixels, the read-outs and the measures.
+struct Seen {
+    QImage surface;
+    std::vector<QString> readouts;
+    std::vector<std::string> measures;
+};
+
+struct WindowBody {
+    const char* name;
+    std::vector<std::pair<int, int>> points;   // as the read-outs show them
+    const char* sweep;                         // the button, or nullptr for none
+};
+
+class WorkInTheWindow : public MeasuresDesk, public testing::WithParamInterface<WindowBody> {
+protected:
+    Seen seen()
+    {
+        // A copy: the surface draws straight into its pixels.
+        Seen s{main().surface().image().copy(), {}, {}};
+        for (const char* name : {"Label3", "Label4", "Label5", "Label9", "Label14", "Label15"}) {
+            s.readouts.push_back(main().findChild<QLabel*>(QString::fromLatin1(name))->text());
+        }
+        for (const char* name : {"Edit2", "Edit3"}) {
+            s.readouts.push_back(main().findChild<QLineEdit*>(QString::fromLatin1(name))->text());
+        }
+        for (const char* name : {"BodyName", "Dimensions", "Volume", "TotalArea", "AxialSection", "GridNote"}) {
+            s.measures.push_back(line(name));
+        }
+        return s;
+    }
+    void make()
+    {
+        for (const auto& [y, z] : GetParam().points) click(y, z);
+        if (GetParam().sweep != nullptr) press(GetParam().sweep);
+        use("BodyMeasuresItem");
+    }
+    zl::test::TempDir scratch{"zl_work"};
+};
+
+// Saved, cleared and opened again through the window: the same pixels, read-outs and
+// measures, and no box.
+TEST_P(WorkInTheWindow, SavedClearedAndOpenedIsTheSame)
+{
+    make();
+    const Seen before = seen();
+    const std::filesystem::path file = scratch.path() / std::filesystem::path(u8"тіло учня.zorelad");
+    main().saveWork(file);
+    press("xpButton10");   // "Очистити"
+    EXPECT_NE(main().surface().image(), before.surface);
+    main().openWork(file);
+    const Seen after = seen();
+    EXPECT_TRUE(after.surface == before.surface);
+    EXPECT_EQ(after.readouts, before.readouts);
+    EXPECT_EQ(after.measures, before.measures);
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, WorkInTheWindow, testing::Values(
+    WindowBody{"CylinderAboutOZ", {{0, 50}, {40, 50}, {40, -50}, {0, -50}}, "xpButton4"},
+    WindowBody{"ConeAboutOY", {{-120, 0}, {-120, 60}, {90, 0}}, "xpButton5"},
+    WindowBody{"FreehandVaseOffTheNodes", {{1, 131}, {39, 72}, {53, -2}, {28, -83}, {2, -119}}, "xpButton4"},
+    WindowBody{"NotSwept", {{10, 10}, {60, 30}}, nullptr}),
+    zl::test::CaseName());
+
+// A file that cannot be opened as a work is announced, naming the file and the line, and
+// nothing on the screen changes.
+TEST_F(MeasuresDesk, ADamagedWorkFileChangesNothing)
+{
+    clickAll({{0, 50}, {40, 50}, {40, -50}, {0, -50}});
+    press("xpButton4");
+    const QImage before = main().surface().image().copy();
+    const QString count = main().findChild<QLabel*>(QStringLiteral("Label9"))->text();
+    const zl::test::TempDir scratch("zl_work");
+    const auto file = scratch.write("damaged.zorelad", "Зорелад 1\nточка 0 5\nточка сорок 5\n");
+
+    main().openWork(file);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.seen[0].text.toStdString(), "Не вдалося відкрити тіло з файлу \"" + zl::pathText(file)
+                                                    + "\" (рядок 3): координати точки мають бути числами, "
+                                                      "наприклад «точка 4 -5».");
+    EXPECT_EQ(main().surface().image(), before);
+    EXPECT_EQ(main().findChild<QLabel*>(QStringLiteral("Label9"))->text(), count);
+}
+
+TEST_F(MeasuresDesk, AWorkThatCannotBeSavedIsAnnounced)
+{
+    clickAll({{0, 50}, {40, 50}});
+    const zl::test::TempDir scratch("zl_work");
+    const auto file = scratch.path() / "no such folder" / "body.zorelad";
+    main().saveWork(file);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_TRUE(boxes.seen[0].text.startsWith(QString::fromStdString("Не вдалося зберегти тіло у файл \""
+                                                                      + zl::pathText(file) + "\": ")));
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// "Файл": the work's items above "Вихід", which stays last.
+TEST_F(MeasuresDesk, TheFileMenuOpensAndSavesAboveExit)
+{
+    std::vector<std::string> items;
+    for (const QAction* a : main().findChild<QMenu*>(QStringLiteral("N1"))->actions()) {
+        items.push_back(a->isSeparator() ? "|" : a->text().toStdString());
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"Відкрити…", "Зберегти", "Зберегти як…", "|", "Вихід"}));
+}
 
 } // namespace

@@ -14,8 +14,8 @@ namespace zl {
 // includes its first pixel and excludes its last.
 class ImageSurface final : public DrawingSurface {
 public:
-    static constexpr int kWidth = 900;
-    static constexpr int kHeight = 601;
+    static constexpr int kWidth = kSurfaceWidth;
+    static constexpr int kHeight = kSurfaceHeight;
 
     ImageSurface();
     // Lines are written through a pointer into this surface's own image: no copies.

@@ -53,6 +53,7 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
     m_snapToGrid = m_ui->N3->addAction(QStringLiteral("Прив'язка до сітки"));
     m_snapToGrid->setObjectName(QStringLiteral("SnapToGridItem"));
     m_snapToGrid->setCheckable(true);
+    m_workFileMenu = addWorkFileMenu(m_ui->N1, m_ui->N2);
 
     // The gradient fills the client area whatever its size; every other control keeps its
     // place at the top left. On a screen too small for the layout the client area scrolls,
@@ -107,6 +108,9 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
     connect(m_ui->N20, &QAction::triggered, this, &TForm2::N20Click);
     connect(m_ui->N9, &QAction::triggered, this, &TForm2::N9Click);
     connect(m_measuresMenu.bodyMeasures, &QAction::triggered, this, &TForm2::showMeasures);
+    connect(m_workFileMenu.open, &QAction::triggered, this, &TForm2::openWorkClick);
+    connect(m_workFileMenu.save, &QAction::triggered, this, &TForm2::saveWorkClick);
+    connect(m_workFileMenu.saveAs, &QAction::triggered, this, &TForm2::saveWorkAsClick);
 
     // A language file that cannot be read stops the creation steps where it failed; the
     // window is created all the same.
@@ -355,4 +359,46 @@ void TForm2::showMeasures()
 void TForm2::updateMeasures()
 {
     if (m_measuresWindow != nullptr && m_measuresWindow->isVisible()) m_measuresWindow->showBody(*m_geometry, m_sweepAxis);
+}
+
+void TForm2::openWork(const std::filesystem::path& file)
+{
+    zl::reportErrors([&] {
+        // Read whole before anything changes: a file that cannot be read leaves the surface.
+        const zl::PupilWork work = zl::readWorkFile(file);
+        zl::openWork(*m_geometry, *m_surface, *m_readouts, work, zl::decimalSeparator());
+        m_sweepAxis = work.axis;
+        m_workFile = file;
+        refreshSurface();
+        updateMeasures();
+    });
+}
+
+void TForm2::saveWork(const std::filesystem::path& file)
+{
+    zl::reportErrors([&] {
+        writeWorkFile(file, zl::currentWork(*m_geometry, m_sweepAxis));
+        m_workFile = file;
+    });
+}
+
+void TForm2::openWorkClick()
+{
+    const std::filesystem::path file = chooseWorkToOpen(this, m_workFile);
+    if (!file.empty()) openWork(file);
+}
+
+void TForm2::saveWorkClick()
+{
+    if (m_workFile.empty()) {
+        saveWorkAsClick();
+    } else {
+        saveWork(m_workFile);
+    }
+}
+
+void TForm2::saveWorkAsClick()
+{
+    const std::filesystem::path file = chooseWorkToSave(this, m_workFile);
+    if (!file.empty()) saveWork(file);
 }

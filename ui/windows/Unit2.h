@@ -4,6 +4,7 @@
 #include "geometry/geometry_state.h"
 #include "lang/language_file.h"
 #include "ui/windows/measures_menu.h"
+#include "ui/windows/work_files.h"
 
 #include <QMainWindow>
 
@@ -54,6 +55,12 @@ public:
     // Shows the window maximised over the work area of its screen, without waiting.
     void showMaximizedOnWorkArea();
 
+    // Puts the work of the file on the surface, or shows in the error box why it cannot
+    // and changes nothing. The file is then the one "Зберегти" saves into.
+    void openWork(const std::filesystem::path& file);
+    // Saves the work on the surface into the file, or shows in the error box why it cannot.
+    void saveWork(const std::filesystem::path& file);
+
     [[nodiscard]] zl::GeometryState& geometry() { return *m_geometry; }
     [[nodiscard]] const zl::ImageSurface& surface() const { return *m_surface; }
     [[nodiscard]] const zl::LanguageState& language() const { return m_language; }
@@ -94,6 +101,9 @@ private slots:
     void N20Click();
     void N9Click();
     void showMeasures();
+    void openWorkClick();
+    void saveWorkClick();
+    void saveWorkAsClick();
 
 private:
     void LoadLanguage(const char* LanguageCode);
@@ -119,6 +129,8 @@ private:
     TForm6* m_textbookWindow = nullptr;
     MeasuresMenu m_measuresMenu;
     QAction* m_snapToGrid = nullptr;   // "Опції" → "Прив'язка до сітки"
+    WorkFileMenu m_workFileMenu;
+    std::filesystem::path m_workFile;   // the file opened or saved last
     MeasuresWindow* m_measuresWindow = nullptr;
     zl::SweepAxis m_sweepAxis = zl::SweepAxis::None; // of the last sweep: the body's axis
 };

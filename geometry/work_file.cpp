@@ -1,0 +1,303 @@
+#include "geometry/work_file.h"
+
+#include "common/cp1251.h"
+#include "common/error.h"
+#include "common/messages.h"
+#include "common/text_reader.h"
+#include "geometry/profile.h"
+#include "geometry/sweep.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace zl {
+
+namespace {
+
+constexpr std::string_view kHeader = "Зорелад 1";
+constexpr std::string_view kHeaderKind = "Зорелад";
+constexpr std::string_view kStepKey = "крок";
+constexpr std::string_view kAxisKey = "вісь";
+constexpr std::string_view kPointKey = "точка";
+constexpr std::string_view kNoAxis = "немає";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Far above the lines such a file has (a header, a step, an axis and 100 points, with some
+// comments), and far below what could make reading it slow.
+constexpr int kMaxLines = 1000;
+constexpr std::size_t kMaxLineBytes = 200;
+constexpr std::string_view kTooManyLines = "у файлі більше рядків, ніж буває у файлі тіла";
+// The steps the density buttons can reach from the start lie well inside this.
+constexpr double kMaxStep = 10.0;
+
+// The centre of the surface, in pixels from its top left corner.
+constexpr int kCentreX = kSurfaceWidth / 2;
+constexpr int kCentreY = kSurfaceHeight / 2;
+
+std::string_view axisName(SweepAxis axis)
+{
+    switch (axis) {
+    case SweepAxis::OX: return "OX";
+    case SweepAxis::OY: return "OY";
+    case SweepAxis::OZ: return "OZ";
+    case SweepAxis::None: break;
+    }
+    return kNoAxis;
+}
+
+// A number as the file writes it: the shortest text that reads back as the same double.
+std::string numberText(double value)
+{
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
+// Pixels as cells: a tenth of a cell is a pixel, so one decimal says every pixel exactly.
+std::string cellsText(int pixels)
+{
+    const int whole = std::abs(pixels) / kGridSpacing;
+    const int tenth = std::abs(pixels) % kGridSpacing;
+    std::string text = (pixels < 0 ? "-" : "") + std::to_string(whole);
+    if (tenth != 0) text += "." + std::to_string(tenth);
+    return text;
+}
+
+std::string colourText(Colour c)
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    const unsigned rgb[] = {c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu};
+    std::string text = "#";
+    for (const unsigned v : rgb) {
+        text.push_back(kDigits[v >> 4]);
+        text.push_back(kDigits[v & 0xF]);
+    }
+    return text;
+}
+
+std::vector<std::string_view> words(std::string_view line)
+{
+    std::vector<std::string_view> result;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) result.push_back(line.substr(start, i - start));
+    }
+    return result;
+}
+
+// A decimal number with a point or a comma before its fraction; nothing for any other text.
+std::optional<double> readNumber(std::string_view word)
+{
+    std::string text(word);
+    std::replace(text.begin(), text.end(), ',', '.');
+    if (!text.empty() && text.front() == '+') text.erase(0, 1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<Colour> readColour(std::string_view word)
+{
+    if (word.size() != 7 || word[0] != '#') return std::nullopt;
+    unsigned rgb = 0;
+    const auto [end, ec] = std::from_chars(word.data() + 1, word.data() + 7, rgb, 16);
+    if (ec != std::errc() || end != word.data() + 7) return std::nullopt;
+    return colourFromRgb(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
+}
+
+class Parser {
+public:
+    explicit Parser(std::string_view name) : m_name(name) {}
+
+    // The line that the next fault is reported in.
+    void at(int number) { m_number = number; }
+
+    void line(std::string_view text)
+    {
+        if (m_number == 1) {
+            header(text);
+            return;
+        }
+        const std::vector<std::string_view> w = words(text);
+        if (w.empty() || w[0].front() == '#') return;
+        if (w[0] == kStepKey) {
+            step(w);
+        } else if (w[0] == kAxisKey) {
+            axis(w);
+        } else if (w[0] == kPointKey) {
+            point(w);
+        } else {
+            fail("невідомий рядок: його слово має бути «крок», «вісь» або «точка»");
+        }
+    }
+
+    PupilWork finish(int lines)
+    {
+        if (lines == 0) {
+            m_number = 0;
+            fail("файл порожній");
+        }
+        return std::move(m_work);
+    }
+
+    [[noreturn]] void fail(std::string_view reason) const
+    {
+        throw Error(workFileMessage(m_name, m_number, reason));
+    }
+
+private:
+    void header(std::string_view text)
+    {
+        if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+        if (text == kHeader) return;
+        const std::vector<std::string_view> w = words(text);
+        if (w.size() == 2 && w[0] == kHeaderKind) {
+            fail("файл новішої версії програми (" + std::string(w[1]) + "), ця читає версію 1");
+        }
+        fail("це не файл тіла обертання Зорелада: він має починатися рядком «Зорелад 1»");
+    }
+
+    void step(const std::vector<std::string_view>& w)
+    {
+        const std::optional<double> value = w.size() == 2 ? readNumber(w[1]) : std::nullopt;
+        if (!value) fail("після «крок» має стояти число, наприклад «крок 0,1»");
+        if (std::abs(*value) > kMaxStep) fail("крок має лежати між −10 і 10");
+        m_work.stepAngle = *value;
+    }
+
+    void axis(const std::vector<std::string_view>& w)
+    {
+        const std::string_view name = w.size() == 2 ? w[1] : std::string_view();
+        for (const SweepAxis a : {SweepAxis::OX, SweepAxis::OY, SweepAxis::OZ, SweepAxis::None}) {
+            if (name == axisName(a)) {
+                m_work.axis = a;
+                return;
+            }
+        }
+        fail("після «вісь» має стояти OX, OY, OZ або «немає»");
+    }
+
+    void point(const std::vector<std::string_view>& w)
+    {
+        if (w.size() != 3 && w.size() != 4) fail("після «точка» мають стояти дві координати й, можна, колір #RRGGBB");
+        const std::optional<double> across = readNumber(w[1]);
+        const std::optional<double> up = readNumber(w[2]);
+        if (!across || !up) fail("координати точки мають бути числами, наприклад «точка 4 -5»");
+        const double x = *across * kGridSpacing;
+        const double y = *up * kGridSpacing;
+        if (x != std::round(x) || y != std::round(y)) fail("координата точки має щонайбільше один знак після коми");
+        if (x < -kCentreX || x >= kSurfaceWidth - kCentreX || y < kCentreY - (kSurfaceHeight - 1) || y > kCentreY) {
+            fail("точка лежить поза полотном (від −45 до 44,9 вправо і від −30 до 30 угору)");
+        }
+        Colour colour = kWhite;
+        if (w.size() == 4) {
+            const std::optional<Colour> c = readColour(w[3]);
+            if (!c) fail("колір точки має бути записаний як #RRGGBB, наприклад #FF0000");
+            colour = *c;
+        }
+        if (m_work.points.size() >= static_cast<std::size_t>(kMaxProfilePoints)) {
+            fail("точок більше, ніж уміщує профіль (" + std::to_string(kMaxProfilePoints) + ")");
+        }
+        m_work.points.push_back({static_cast<int>(x), static_cast<int>(y), colour});
+    }
+
+    std::string_view m_name;
+    int m_number = 0;
+    PupilWork m_work;
+};
+
+} // namespace
+
+PupilWork currentWork(const GeometryState& s, SweepAxis lastSweep)
+{
+    PupilWork work;
+    const int count = std::clamp(s.PointCount, 0, kMaxProfilePoints);
+    work.points.assign(s.Profile.begin(), s.Profile.begin() + count);
+    work.axis = s.BodyReady && count == s.BodyPointCount ? lastSweep : SweepAxis::None;
+    work.stepAngle = s.StepAngle;
+    return work;
+}
+
+std::string workFileText(const PupilWork& work)
+{
+    std::string text = std::string(kHeader) + "\n";
+    text += std::string(kStepKey) + " " + numberText(work.stepAngle) + "\n";
+    text += std::string(kAxisKey) + " " + std::string(axisName(work.axis)) + "\n";
+    for (const ProfilePoint& p : work.points) {
+        text += std::string(kPointKey) + " " + cellsText(p.x) + " " + cellsText(p.y) + " " + colourText(p.colour) + "\n";
+    }
+    return text;
+}
+
+PupilWork parseWorkFile(std::string_view text, std::string_view name)
+{
+    // A file written by hand in an editor that saves in Windows-1251 reads as well.
+    static const std::string header1251 = utf8ToCp1251(kHeader);
+    std::string decoded;
+    if (text.substr(0, header1251.size()) == header1251) {
+        decoded = cp1251ToUtf8(text);
+        text = decoded;
+    }
+    Parser parser(name);
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        parser.at(++number);
+        if (number > kMaxLines) parser.fail(kTooManyLines);
+        if (line.size() > kMaxLineBytes) parser.fail("рядок задовгий");
+        parser.line(line);
+    }
+    return parser.finish(number);
+}
+
+PupilWork readWorkFile(const std::filesystem::path& path)
+{
+    const std::string name = pathText(path);
+    TextLineReader reader;
+    reader.open(path);
+    std::string text;
+    // The reader keeps a byte more of a line than such a file has, so that the parser
+    // finds the line too long, and stops a line after the most lines such a file has.
+    for (int number = 1; !reader.atEnd() && number <= kMaxLines + 1; ++number) {
+        text.append(reader.readLine(kMaxLineBytes + 1)).push_back('\n');
+    }
+    return parseWorkFile(text, name);
+}
+
+void openWork(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, const PupilWork& work,
+              std::string_view decimalSeparator)
+{
+    // As on a new surface, whose border the reset draws in the pen's colour: black.
+    surface.setPenColour(kBlack);
+    ResetSurface(s, surface);
+    s.PenPlaced = false;
+    s.TurnAngle = 0.0;
+    s.StepCount = 0;
+    s.BodyReady = false;
+    out.show(Readout::Edit3, "");
+    out.show(Readout::Label9, "0");
+    for (const ProfilePoint& p : work.points) {
+        s.DrawColour = p.colour;
+        AddProfilePoint(s, surface, out, p.x + surface.width() / 2, surface.height() / 2 - p.y);
+    }
+    s.StepAngle = work.stepAngle;
+    showStepAngle(s, out, decimalSeparator);
+    switch (work.axis) {
+    case SweepAxis::OX: RevolveOX(s, surface, out); break;
+    case SweepAxis::OY: RevolveOY(s, surface, out); break;
+    case SweepAxis::OZ: RevolveOZ(s, surface, out); break;
+    case SweepAxis::None: break;
+    }
+}
+
+} // namespace zl
