@@ -90,14 +90,15 @@ std::vector<std::string_view> words(std::string_view line)
     return result;
 }
 
-// A decimal number with a point or a comma before its fraction; nothing for any other text.
+// A decimal number with a point or a comma before its fraction, and maybe an exponent (as a
+// tiny step is written); nothing for any other text.
 std::optional<double> readNumber(std::string_view word)
 {
     std::string text(word);
     std::replace(text.begin(), text.end(), ',', '.');
     if (!text.empty() && text.front() == '+') text.erase(0, 1);
     double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
@@ -158,7 +159,9 @@ private:
         while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
         if (text == kHeader) return;
         const std::vector<std::string_view> w = words(text);
-        if (w.size() == 2 && w[0] == kHeaderKind) {
+        const bool version = w.size() == 2 && w[1].size() <= 9
+                          && std::all_of(w[1].begin(), w[1].end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (w.size() == 2 && w[0] == kHeaderKind && version) {
             fail("файл новішої версії програми (" + std::string(w[1]) + "), ця читає версію 1");
         }
         fail("це не файл тіла обертання Зорелада: він має починатися рядком «Зорелад 1»");

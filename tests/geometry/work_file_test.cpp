@@ -43,6 +43,7 @@ const BodyCase kBodies[] = {
      0.13000000000000003, SweepAxis::OZ},
     {"RingAboutOX", {{470, 280}, {520, 260}}, 0.31, SweepAxis::OX},
     {"ProfileNotSwept", {{100, 100}, {200, 150}}, 0.1, SweepAxis::None},
+    {"ATinyStep", {{450, 250}, {490, 250}}, 1e-80, SweepAxis::OZ},
     {"TheLargestBody", largestProfile(), 0.01, SweepAxis::OZ},
 };
 
@@ -155,7 +156,7 @@ const DamageCase kDamaged[] = {
     {"BadColour", "Зорелад 1\nточка 0 0 червоний\n",
      " (рядок 2): колір точки має бути записаний як #RRGGBB, наприклад #FF0000"},
     {"StepNotANumber", "Зорелад 1\nкрок багато\n", " (рядок 2): після «крок» має стояти число, наприклад «крок 0,1»"},
-    {"StepWithAnExponent", "Зорелад 1\nкрок 1e9\n", " (рядок 2): після «крок» має стояти число, наприклад «крок 0,1»"},
+    {"StepTooLarge", "Зорелад 1\nкрок 1e9\n", " (рядок 2): крок має лежати між −10 і 10"},
     {"StepOutOfRange", "Зорелад 1\nкрок 11\n", " (рядок 2): крок має лежати між −10 і 10"},
     {"UnknownAxis", "Зорелад 1\nвісь OW\n", " (рядок 2): після «вісь» має стояти OX, OY, OZ або «немає»"},
 };
