@@ -83,6 +83,11 @@ std::string workNotSavedMessage(std::string_view name, std::string_view reason)
     return "Не вдалося зберегти тіло у файл " + quoted(name) + ": " + std::string(reason);
 }
 
+std::string pictureNotExportedMessage(std::string_view name, std::string_view reason)
+{
+    return "Не вдалося експортувати зображення у файл " + quoted(name) + ": " + std::string(reason);
+}
+
 std::string ownCopyFailedMessage(std::string_view folder, std::string_view reason)
 {
     return "Не вдалося зробити власну копію тестів і сторінок у теці " + quoted(folder) + ": " + std::string(reason);

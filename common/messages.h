@@ -64,6 +64,9 @@ inline constexpr std::string_view kMissingSpherePage = "File \"circle.jpg\" not 
 // A work that could not be saved into `name`.
 [[nodiscard]] std::string workNotSavedMessage(std::string_view name, std::string_view reason);
 
+// A picture that could not be exported into `name`.
+[[nodiscard]] std::string pictureNotExportedMessage(std::string_view name, std::string_view reason);
+
 // --- The launcher (Windows) --------------------------------------------------------------
 
 // The own copy of the tests and pages could not be made or completed in `folder`.

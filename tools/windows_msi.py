@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the WiX source of Zorelad's MSI (for Debian's wixl) from the Windows program folder:
 a per-machine install into Program Files, with Start menu entries that start the program
-and make a teacher's own copy of the tests and pages, and an upgrade code under which a
+and make a teacher's own copy of the tests and pages, the file type of the pupil's work
+(.zorelad, opened by a double click), and an upgrade code under which a
 newer MSI replaces an older one. Every identifier and GUID follows from the version and the
 file paths, so the same folder gives the same source.
 
@@ -103,8 +104,22 @@ def main(folder, version, icon, output):
                        KeyPath="yes"/>
       </Component>
     </DirectoryRef>
+    <DirectoryRef Id="INSTALLDIR">
+      <Component Id="FileType" Guid="{guid('file type')}" Win64="yes">
+        <RegistryValue Root="HKLM" Key="Software\\Classes\\.zorelad" Type="string" Value="Zorelad.Work"
+                       KeyPath="yes"/>
+        <RegistryValue Root="HKLM" Key="Software\\Classes\\.zorelad" Name="Content Type" Type="string"
+                       Value="application/x-zorelad"/>
+        <RegistryValue Root="HKLM" Key="Software\\Classes\\Zorelad.Work" Type="string" Value="Zorelad"/>
+        <RegistryValue Root="HKLM" Key="Software\\Classes\\Zorelad.Work\\DefaultIcon" Type="string"
+                       Value="[INSTALLDIR]zorelad.exe,0"/>
+        <RegistryValue Root="HKLM" Key="Software\\Classes\\Zorelad.Work\\shell\\open\\command" Type="string"
+                       Value="&quot;[INSTALLDIR]zorelad-start.exe&quot; &quot;%1&quot;"/>
+      </Component>
+    </DirectoryRef>
     <Feature Id="Zorelad" Title="Zorelad" Level="1">
       <ComponentRef Id="StartMenu"/>
+      <ComponentRef Id="FileType"/>
 {refs}
     </Feature>
   </Product>
@@ -118,6 +133,8 @@ def main(folder, version, icon, output):
     for entry, short, name, description in ENTRIES:
         queries.append(f"UPDATE `Shortcut` SET `Name`='{short}|{name}', `Description`='{description}' "
                        f"WHERE `Shortcut`='{entry}'")
+    queries.append("UPDATE `Registry` SET `Value`='Тіло обертання Зорелада' "
+                   "WHERE `Key`='Software\\Classes\\Zorelad.Work' AND `Value`='Zorelad'")
     with open(output + '.sql', 'w', encoding='utf-8') as f:
         f.write('\n'.join(queries) + '\n')
 

@@ -278,14 +278,15 @@ TEST_F(MeasuresDesk, AWorkThatCannotBeSavedIsAnnounced)
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-// "Файл": the work's items above "Вихід", which stays last.
+// "Файл": the work's items, the export and the print above "Вихід", which stays last.
 TEST_F(MeasuresDesk, TheFileMenuOpensAndSavesAboveExit)
 {
     std::vector<std::string> items;
     for (const QAction* a : main().findChild<QMenu*>(QStringLiteral("N1"))->actions()) {
         items.push_back(a->isSeparator() ? "|" : a->text().toStdString());
     }
-    EXPECT_EQ(items, (std::vector<std::string>{"Відкрити…", "Зберегти", "Зберегти як…", "|", "Вихід"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"Відкрити…", "Зберегти", "Зберегти як…", "|",
+                                               "Експортувати зображення…", "Друкувати…", "|", "Вихід"}));
 }
 
 } // namespace

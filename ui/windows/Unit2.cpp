@@ -13,11 +13,15 @@
 #include "ui/windows/main_captions.h"
 #include "ui/windows/main_readouts.h"
 #include "ui/windows/measures_window.h"
+#include "ui/windows/picture_export.h"
 #include "ui/windows/textbook.h"
+#include "ui/windows/work_print.h"
 #include "ui/form_fonts.h"
 #include "ui_Unit2.h"
 
 #include <QCloseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QColorDialog>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -111,6 +115,8 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
     connect(m_workFileMenu.open, &QAction::triggered, this, &TForm2::openWorkClick);
     connect(m_workFileMenu.save, &QAction::triggered, this, &TForm2::saveWorkClick);
     connect(m_workFileMenu.saveAs, &QAction::triggered, this, &TForm2::saveWorkAsClick);
+    connect(m_workFileMenu.exportPicture, &QAction::triggered, this, &TForm2::exportPictureClick);
+    connect(m_workFileMenu.print, &QAction::triggered, this, &TForm2::printClick);
 
     // A language file that cannot be read stops the creation steps where it failed; the
     // window is created all the same.
@@ -401,4 +407,29 @@ void TForm2::saveWorkAsClick()
 {
     const std::filesystem::path file = chooseWorkToSave(this, m_workFile);
     if (!file.empty()) saveWork(file);
+}
+
+void TForm2::exportPictureTo(const std::filesystem::path& file)
+{
+    zl::reportErrors([&] { exportPicture(file, m_surface->image(), zl::bodyPicture(*m_geometry)); });
+}
+
+void TForm2::printWork(QPagedPaintDevice& page)
+{
+    const zl::PupilWork work = zl::currentWork(*m_geometry, m_sweepAxis);
+    paintWorkPage(page, zl::bodyPicture(*m_geometry), work, zl::measureBody(work.points, work.axis));
+}
+
+void TForm2::exportPictureClick()
+{
+    const std::filesystem::path near = m_workFile.empty() ? std::filesystem::path() : m_workFile.parent_path();
+    const std::filesystem::path file = choosePictureFile(this, near);
+    if (!file.empty()) exportPictureTo(file);
+}
+
+void TForm2::printClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) zl::reportErrors([&] { printWork(printer); });
 }

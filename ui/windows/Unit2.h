@@ -13,6 +13,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QPagedPaintDevice;
 class QEventLoop;
 
 namespace Ui {
@@ -60,6 +61,10 @@ public:
     void openWork(const std::filesystem::path& file);
     // Saves the work on the surface into the file, or shows in the error box why it cannot.
     void saveWork(const std::filesystem::path& file);
+    // The surface's picture into the file, as PNG, PDF or SVG by its extension.
+    void exportPictureTo(const std::filesystem::path& file);
+    // The work's page: its picture, its points and its measures.
+    void printWork(QPagedPaintDevice& page);
 
     [[nodiscard]] zl::GeometryState& geometry() { return *m_geometry; }
     [[nodiscard]] const zl::ImageSurface& surface() const { return *m_surface; }
@@ -104,6 +109,8 @@ private slots:
     void openWorkClick();
     void saveWorkClick();
     void saveWorkAsClick();
+    void exportPictureClick();
+    void printClick();
 
 private:
     void LoadLanguage(const char* LanguageCode);

@@ -40,6 +40,9 @@ WorkFileMenu addWorkFileMenu(QMenu* fileMenu, QAction* exit)
     m.save = addItem(fileMenu, exit, "Зберегти", "SaveWorkItem", QKeySequence::Save);
     m.saveAs = addItem(fileMenu, exit, "Зберегти як…", "SaveWorkAsItem", QKeySequence::SaveAs);
     fileMenu->insertSeparator(exit);
+    m.exportPicture = addItem(fileMenu, exit, "Експортувати зображення…", "ExportPictureItem", QKeySequence());
+    m.print = addItem(fileMenu, exit, "Друкувати…", "PrintItem", QKeySequence::Print);
+    fileMenu->insertSeparator(exit);
     return m;
 }
 

@@ -9,11 +9,13 @@
 class QMenu;
 class QWidget;
 
-// The "Файл" menu's items for the pupil's work, above "Вихід".
+// The "Файл" menu's items for the pupil's work, above "Вихід", which stays last.
 struct WorkFileMenu {
     QAction* open = nullptr;     // "Відкрити…"
     QAction* save = nullptr;     // "Зберегти"
     QAction* saveAs = nullptr;   // "Зберегти як…"
+    QAction* exportPicture = nullptr;   // "Експортувати зображення…"
+    QAction* print = nullptr;           // "Друкувати…"
 };
 
 [[nodiscard]] WorkFileMenu addWorkFileMenu(QMenu* fileMenu, QAction* exit);

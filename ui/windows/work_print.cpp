@@ -1,0 +1,91 @@
+#include "ui/windows/work_print.h"
+
+#include "geometry/measures_text.h"
+#include "ui/decimal_separator.h"
+#include "ui/windows/picture_export.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QStringList>
+
+#include <string>
+
+namespace {
+
+// A whole number of cells, or cells and a tenth, with the locale's separator.
+QString cells(int pixels, const QString& separator)
+{
+    QString text = QString::number(std::abs(pixels) / zl::kGridSpacing);
+    if (const int tenth = std::abs(pixels) % zl::kGridSpacing; tenth != 0) text += separator + QString::number(tenth);
+    return pixels < 0 ? QStringLiteral("−") + text : text;
+}
+
+QStringList measureLines(const zl::BodyMeasures& measures, const std::string& separator)
+{
+    const zl::MeasuresText t = zl::describeBody(measures, separator);
+    QStringList lines;
+    for (const std::string* line : {&t.heading, &t.dimensions, &t.volume, &t.lateralArea, &t.baseArea, &t.totalArea,
+                                    &t.axialSection, &t.pappusVolume, &t.pappusArea, &t.note, &t.offGrid}) {
+        if (!line->empty()) lines << QString::fromStdString(*line);
+    }
+    return lines;
+}
+
+} // namespace
+
+void paintWorkPage(QPagedPaintDevice& page, const zl::BodyPicture& picture, const zl::PupilWork& work,
+                   const zl::BodyMeasures& measures)
+{
+    page.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                   QPageLayout::Millimeter));
+    QPainter painter(&page);
+    const QRectF area(QPointF(0, 0), QSizeF(painter.viewport().size()));
+    const double mm = area.width() / 180.0;   // the printable width is 180 mm
+    double y = 0;
+
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPointSizeF(16);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRectF(0, y, area.width(), 10 * mm), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Зорелад — тіло обертання"));
+    y += 12 * mm;
+
+    const double pictureHeight = area.width() * picture.height / picture.width;
+    paintBodyPicture(painter, picture, QRectF(0, y, area.width(), pictureHeight));
+    y += pictureHeight + 6 * mm;
+
+    QFont text(QStringLiteral("Liberation Sans"));
+    text.setPointSizeF(9);
+    painter.setFont(text);
+    painter.setPen(Qt::black);
+    const double line = QFontMetricsF(text, &page).lineSpacing();
+    const QString separator = QString::fromStdString(zl::decimalSeparator());
+    const std::string stdSeparator = zl::decimalSeparator();
+
+    QStringList body = measureLines(measures, stdSeparator);
+    for (const QString& l : body) {
+        const QRectF box = painter.boundingRect(QRectF(0, y, area.width(), area.height() - y),
+                                                Qt::TextWordWrap, l);
+        painter.drawText(box, Qt::TextWordWrap, l);
+        y += box.height();
+    }
+    y += line;
+
+    painter.drawText(QPointF(0, y + line), QStringLiteral("Точки профілю, у клітинках (вправо; вгору):"));
+    y += 1.5 * line;
+    // Four columns of points.
+    const double column = area.width() / 4;
+    const int rows = static_cast<int>((work.points.size() + 3) / 4);
+    for (std::size_t i = 0; i < work.points.size(); ++i) {
+        const zl::ProfilePoint& p = work.points[i];
+        const int row = static_cast<int>(i) % std::max(rows, 1);
+        const int col = static_cast<int>(i) / std::max(rows, 1);
+        painter.drawText(QPointF(col * column, y + (row + 1) * line),
+                         QStringLiteral("%1. (%2; %3)").arg(i + 1).arg(cells(p.x, separator), cells(p.y, separator)));
+    }
+}
