@@ -64,7 +64,7 @@ protected:
 
 TEST_F(WorkExport, PngHoldsTheSurfacesPixelsExactly)
 {
-    const auto file = scratch.path() / "тіло.png";
+    const auto file = scratch.path() / std::filesystem::path(u8"тіло.png");
     form.exportPictureTo(file);
     ASSERT_TRUE(boxes.seen.empty());
     const QImage png = QImage::fromData(read(file), "PNG").convertToFormat(QImage::Format_RGB32);
@@ -73,7 +73,7 @@ TEST_F(WorkExport, PngHoldsTheSurfacesPixelsExactly)
 
 TEST_F(WorkExport, SvgHoldsTheGridTheAxesAndEveryBodySegmentInItsColour)
 {
-    const auto file = scratch.path() / "тіло.svg";
+    const auto file = scratch.path() / std::filesystem::path(u8"тіло.svg");
     form.exportPictureTo(file);
     const QString svg = QString::fromUtf8(read(file));
     EXPECT_TRUE(svg.startsWith(QStringLiteral("<?xml")));
@@ -95,7 +95,7 @@ TEST_F(WorkExport, SvgHoldsTheGridTheAxesAndEveryBodySegmentInItsColour)
 
 TEST_F(WorkExport, PdfIsAPageOfTheSurfacesSizeDrawnInLines)
 {
-    const auto file = scratch.path() / "тіло.pdf";
+    const auto file = scratch.path() / std::filesystem::path(u8"тіло.pdf");
     form.exportPictureTo(file);
     const QByteArray pdf = read(file);
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
@@ -108,7 +108,7 @@ TEST_F(WorkExport, PdfIsAPageOfTheSurfacesSizeDrawnInLines)
 
 TEST_F(WorkExport, ThePrintedPageIsOneA4Page)
 {
-    const auto file = scratch.path() / "сторінка.pdf";
+    const auto file = scratch.path() / std::filesystem::path(u8"сторінка.pdf");
     {
         QPdfWriter page(QString::fromStdU16String(file.u16string()));
         form.printWork(page);
