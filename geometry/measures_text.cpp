@@ -36,6 +36,13 @@ public:
     explicit Numbers(std::string_view separator) : m_separator(separator) {}
     [[nodiscard]] std::string operator()(double v) const { return formatShort(v, m_separator); }
     [[nodiscard]] std::string pi(const PiValue& v) const { return formatPiValue(v, m_separator); }
+    // "V = 45π ≈ 141,37" where the value has an exact form, else "V ≈ 2322,18": no equals
+    // sign stands straight before the "≈".
+    [[nodiscard]] std::string equation(const std::string& lhs, const PiValue& v) const
+    {
+        const std::string value = pi(v);
+        return value.rfind("≈", 0) == 0 ? lhs + " " + value : lhs + " = " + value;
+    }
     [[nodiscard]] std::string fixed(double v) const { return formatFixed(v, 2, m_separator); }
 
 private:
@@ -201,8 +208,8 @@ MeasuresText describeBody(const BodyMeasures& m, std::string_view decimalSeparat
         const bool disc = m.innerRadius == 0.0;
         t.heading = disc ? "Круг" : "Плоске кільце";
         t.dimensions = disc ? "R = " + n(m.outerRadius) : "R = " + n(m.outerRadius) + ", r = " + n(m.innerRadius);
-        t.totalArea = disc ? "Площа круга: S = πR² = " + n.pi(m.ringArea)
-                           : "Площа кільця: S = π(R² − r²) = " + n.pi(m.ringArea);
+        t.totalArea = disc ? "Площа круга: " + n.equation("S = πR²", m.ringArea)
+                           : "Площа кільця: " + n.equation("S = π(R² − r²)", m.ringArea);
         t.note = std::string("Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній "
                              "площині й замітає ")
                + (disc ? "круг" : "плоске кільце") + ", а не тіло: об'єму немає.";
@@ -233,7 +240,7 @@ MeasuresText describeBody(const BodyMeasures& m, std::string_view decimalSeparat
         return t;
     case NoVolumeReason::None: break;
     }
-    t.volume = "Об'єм: V = " + n.pi(m.volume);
+    t.volume = "Об'єм: " + n.equation("V", m.volume);
     t.axialSection = axialSection(m, n);
     t.pappusVolume = "Об'єм: V = 2π · S · d = 2π · " + n(m.halfSectionArea) + " · "
                    + n.fixed(m.sectionCentroidDistance) + " ≈ " + n.fixed(m.pappusVolume) + " (сума частин ≈ "
@@ -272,7 +279,7 @@ DevelopmentText describeDevelopment(const Piece& p, std::string_view decimalSepa
     case Development::Shape::Rectangle:
         t.title = "Розгортка бічної поверхні циліндра: прямокутник " + formatPiShort(d.width, decimalSeparator)
                 + " × " + n(d.height);
-        t.width = "2πR = " + n.pi(d.width);
+        t.width = n.equation("2πR", d.width);
         t.height = "H = " + n(d.height);
         break;
     case Development::Shape::Sector:

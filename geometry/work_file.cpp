@@ -221,10 +221,12 @@ private:
 PupilWork currentWork(const GeometryState& s, SweepAxis lastSweep)
 {
     PupilWork work;
-    const int count = std::clamp(s.PointCount, 0, kMaxProfilePoints);
-    work.points.assign(s.Profile.begin(), s.Profile.begin() + count);
-    work.axis = s.BodyReady && count == s.BodyPointCount ? lastSweep : SweepAxis::None;
     work.stepAngle = s.StepAngle;
+    // Clear leaves the stored points, which a sweep still revolves, but the surface blank.
+    if (s.PointCount == 0 && !s.BodyReady) return work;
+    const int count = std::clamp(s.BodyPointCount, 0, kMaxProfilePoints);
+    work.points.assign(s.Profile.begin(), s.Profile.begin() + count);
+    work.axis = s.BodyReady ? lastSweep : SweepAxis::None;
     return work;
 }
 

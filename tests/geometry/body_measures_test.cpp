@@ -163,6 +163,22 @@ TEST(OffGridVertices, AreCountedAndPointToSnapping)
     EXPECT_EQ(zl::describeBody(zl::measureBody(profile({{1, 1}, {2, 2}}), SweepAxis::None), ",").offGrid, "");
 }
 
+// Where a value has no exact form, an equation ends in "≈" and its decimal, with no equals
+// sign straight before the "≈".
+TEST(MeasuresText, ApproximateValuesFollowTheirFormulaWithoutAnEqualsSign)
+{
+    // A cone of radius 3.3 and height 4: V = 14.52π, not a whole number of thirds of π.
+    const zl::MeasuresText cone = zl::describeBody(zl::measureBody(profile({{0, 40}, {33, 0}, {0, 0}}), SweepAxis::OZ), ",");
+    EXPECT_EQ(cone.volume, "Об'єм: V ≈ 45,62");
+    // A ring about OX between 1 and 3.3: S = 9.89π.
+    const zl::MeasuresText ring = zl::describeBody(zl::measureBody(profile({{10, 0}, {33, 0}}), SweepAxis::OX), ",");
+    EXPECT_EQ(ring.totalArea, "Площа кільця: S = π(R² − r²) ≈ 31,07");
+    // An exact value keeps both.
+    const zl::MeasuresText cylinder =
+        zl::describeBody(zl::measureBody(profile({{0, 50}, {30, 50}, {30, 0}, {0, 0}}), SweepAxis::OZ), ",");
+    EXPECT_EQ(cylinder.volume, "Об'єм: V = 45π ≈ 141,37");
+}
+
 TEST(Development, OfEachPieceIsToScale)
 {
     const BodyMeasures cylinder = zl::measureBody(profile({{0, 0}, {30, 0}, {30, 50}, {0, 50}}), SweepAxis::OZ);

@@ -125,14 +125,18 @@ TEST_F(MeasuresDesk, FollowsTheBodyWhileOpen)
     EXPECT_EQ(line("BodyName"), "Круг");
 
     click(0, 40);
-    EXPECT_EQ(line("BodyName"), "Конус") << "a new point changes the body";
+    EXPECT_EQ(line("BodyName"), "Тіла ще немає") << "a new point begins a profile not yet swept";
+    press("xpButton4");
+    EXPECT_EQ(line("BodyName"), "Конус");
     EXPECT_EQ(line("Volume"), local("Об'єм: V = 12π ≈ 37.70"));
 
     press("xpButton13");
+    EXPECT_EQ(line("Volume"), local("Об'єм: V = 12π ≈ 37.70")) << "the density keeps the body";
     press("xpButton10");
-    EXPECT_EQ(line("Volume"), local("Об'єм: V = 12π ≈ 37.70")) << "the density and Clear keep the body";
+    EXPECT_EQ(line("BodyName"), "Тіла ще немає") << "the surface is blank after Clear";
 
-    // About OX the profile, which starts at the origin, sweeps a whole disc.
+    // A sweep after Clear revolves the stored profile: about OX the profile, which starts
+    // at the origin, sweeps a whole disc.
     press("xpButton3");
     EXPECT_EQ(line("BodyName"), "Круг");
     EXPECT_EQ(line("Dimensions"), "R = 4");
@@ -146,6 +150,11 @@ TEST_F(MeasuresDesk, BelongsToTheMainWindowWithoutBlockingIt)
     EXPECT_TRUE(measures().isWindow());
     EXPECT_EQ(measures().parentWidget(), &main());
     EXPECT_EQ(measures().windowModality(), Qt::NonModal);
+
+    // Escape closes it, also from the table of pieces, and leaves the main window open.
+    QTest::keyClick(measures().findChild<QTableWidget*>(QStringLiteral("PiecesTable")), Qt::Key_Escape);
+    EXPECT_FALSE(measures().isVisible());
+    EXPECT_TRUE(main().isVisible());
 }
 
 struct MenuCaptionCase {

@@ -230,6 +230,7 @@ void TForm2::xpButton10Click()
 {
     zl::Clear(*m_geometry, *m_surface, *m_readouts);
     refreshSurface();
+    updateMeasures();
 }
 
 void TForm2::xpButton11Click()
@@ -357,14 +358,16 @@ void TForm2::N9Click()
 void TForm2::showMeasures()
 {
     if (m_measuresWindow == nullptr) return;
-    m_measuresWindow->showBody(*m_geometry, m_sweepAxis);
+    m_measuresWindow->showBody(zl::currentWork(*m_geometry, m_sweepAxis));
     zl::bringToFront(m_measuresWindow);
 }
 
 // An open measures window follows the body; a hidden one is brought up to date when shown.
 void TForm2::updateMeasures()
 {
-    if (m_measuresWindow != nullptr && m_measuresWindow->isVisible()) m_measuresWindow->showBody(*m_geometry, m_sweepAxis);
+    if (m_measuresWindow != nullptr && m_measuresWindow->isVisible()) {
+        m_measuresWindow->showBody(zl::currentWork(*m_geometry, m_sweepAxis));
+    }
 }
 
 void TForm2::openWork(const std::filesystem::path& file)

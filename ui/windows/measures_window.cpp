@@ -6,6 +6,7 @@
 #include "ui_measures_window.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
 
@@ -35,11 +36,22 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
     showMeasures(zl::measureBody({}, zl::SweepAxis::None));
 }
 
+// Escape closes it, as it closes a dialog, wherever the focus is inside it: the table passes
+// the key on.
+void MeasuresWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 MeasuresWindow::~MeasuresWindow() = default;
 
-void MeasuresWindow::showBody(const zl::GeometryState& s, zl::SweepAxis axis)
+void MeasuresWindow::showBody(const zl::PupilWork& work)
 {
-    showMeasures(zl::measureBody(zl::bodyPoints(s), axis));
+    showMeasures(zl::measureBody(work.points, work.axis));
 }
 
 void MeasuresWindow::showMeasures(zl::BodyMeasures body)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/work_file.h"
+
 #include "geometry/body_measures.h"
 
 #include <QWidget>
@@ -19,8 +21,11 @@ public:
     explicit MeasuresWindow(QWidget* parent = nullptr);
     ~MeasuresWindow() override;
 
-    // The profile's body points revolved about the axis of the last sweep.
-    void showBody(const zl::GeometryState& s, zl::SweepAxis axis);
+    // The body of the pupil's work: its profile revolved about the axis of its sweep.
+    void showBody(const zl::PupilWork& work);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showMeasures(zl::BodyMeasures body);
