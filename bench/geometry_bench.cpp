@@ -8,7 +8,10 @@
 #include "geometry/view_turn.h"
 #include "tests/geometry/null_surface.h"
 #include "bench/max_body_window.h"
+#include "geometry/body_picture.h"
+#include "geometry/work_file.h"
 #include "ui/windows/Unit2.h"
+#include "ui/windows/picture_export.h"
 #include "ui/picture/image_surface.h"
 #include "ui/resources_init.h"
 #include "ui/picture/qt_colour.h"
@@ -19,6 +22,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -160,6 +165,41 @@ void BM_SweepMaxBody(benchmark::State& state)
     for (auto _ : state) zl::RevolveOZ(*s, surface, out);
 }
 BENCHMARK(BM_SweepMaxBody)->Unit(benchmark::kMillisecond);
+
+// Opening a file of the largest body: reading the file, pressing its 100 points again and
+// making its sweep, on the image surface.
+void BM_OpenMaxBodyFile(benchmark::State& state)
+{
+    auto made = makeBody(100, kMaxBodyStep, true);
+    const auto file = std::filesystem::temp_directory_path() / "zl_bench_largest.zorelad";
+    {
+        std::ofstream(file, std::ios::binary) << zl::workFileText(zl::currentWork(*made, zl::SweepAxis::OZ));
+    }
+    auto s = std::make_unique<zl::GeometryState>();
+    zl::ImageSurface surface;
+    NullSink out;
+    for (auto _ : state) {
+        const zl::PupilWork work = zl::readWorkFile(file);
+        zl::openWork(*s, surface, out, work, ",");
+        benchmark::ClobberMemory();
+    }
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_OpenMaxBodyFile)->Unit(benchmark::kMillisecond);
+
+// The PDF of the largest body at its view, as "Експортувати зображення…" writes it.
+void BM_PdfExportMaxBody(benchmark::State& state)
+{
+    auto s = makeBody(100, kMaxBodyStep, true);
+    zl::ImageSurface surface;
+    const auto file = std::filesystem::temp_directory_path() / "zl_bench_largest.pdf";
+    for (auto _ : state) {
+        exportPicture(file, surface.image(), zl::bodyPicture(*s));
+        benchmark::ClobberMemory();
+    }
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_PdfExportMaxBody)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The main window as a pupil meets it: the largest body in many colours, and one mouse
 // movement over the surface that turns it about both axes (a small diagonal step), the
