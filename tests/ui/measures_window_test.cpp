@@ -10,7 +10,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBuffer>
 #include <QImage>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -296,6 +300,56 @@ TEST_F(MeasuresDesk, TheFileMenuOpensAndSavesAboveExit)
     }
     EXPECT_EQ(items, (std::vector<std::string>{"Відкрити…", "Зберегти", "Зберегти як…", "|",
                                                "Експортувати зображення…", "Друкувати…", "|", "Вихід"}));
+}
+
+// The printed development of a cone of radius 3 and height 4, measured in the PDF: at 254
+// dots an inch a device unit is a tenth of a millimetre, and Qt writes the page's paths in
+// device units. The sector's edges run 5 cm from its centre and open 216°; its base, a
+// disc of radius 3 cm, has a page of its own.
+TEST_F(MeasuresDesk, ThePrintedDevelopmentIsAtACentimetreACell)
+{
+    clickAll({{0, 40}, {30, 0}});
+    press("xpButton4");
+    use("BodyMeasuresItem");
+    ASSERT_EQ(line("BodyName"), "Конус");
+    ASSERT_TRUE(measures().findChild<QAbstractButton*>(QStringLiteral("PrintDevelopmentButton"))->isEnabled());
+
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pages(&buffer);
+        pages.setResolution(254);
+        measures().printDevelopments(pages);
+    }
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 2);
+
+    // The first page's first long path: the sector's outline, centre first.
+    QByteArray content;
+    const qsizetype at = pdf.indexOf("stream\n");
+    const qsizetype end = pdf.indexOf("endstream", at);
+    content = qUncompress(QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(at + 7, end - at - 7));
+    ASSERT_FALSE(content.isEmpty());
+    std::vector<QPointF> points;
+    const QRegularExpression op(QStringLiteral(R"((-?[0-9.]+) (-?[0-9.]+) ([ml])\b)"));
+    for (auto it = op.globalMatch(QString::fromLatin1(content)); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(3) == QStringLiteral("m") && points.size() > 100) break;
+        if (match.captured(3) == QStringLiteral("m")) points.clear();
+        points.emplace_back(match.captured(1).toDouble(), match.captured(2).toDouble());
+    }
+    ASSERT_GT(points.size(), 100u);
+    const QPointF centre = points.front();
+    double least = 360, most = -360;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPointF d = points[i] - centre;
+        if (std::hypot(d.x(), d.y()) < 1) continue;   // the path closing at the centre
+        EXPECT_NEAR(std::hypot(d.x(), d.y()) / 10, 50.0, 0.2) << i;   // millimetres
+        const double angle = std::atan2(d.x(), std::abs(d.y()) > 0 ? -d.y() : 0) * 180 / 3.14159265358979;
+        least = std::min(least, angle);
+        most = std::max(most, angle);
+    }
+    EXPECT_NEAR(most - least, 216.0, 0.5);
 }
 
 } // namespace

@@ -3,9 +3,14 @@
 #include "geometry/measures_text.h"
 #include "ui/decimal_separator.h"
 #include "ui/form_fonts.h"
+#include "ui/message_box.h"
+#include "ui/windows/development_print.h"
 #include "ui_measures_window.h"
 
 #include <QHeaderView>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
@@ -33,6 +38,11 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
     m_ui->PiecesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_ui->PiecesTable, &QTableWidget::itemSelectionChanged, this,
             &MeasuresWindow::piecesTableSelectionChanged);
+    // Below the development: its pages to cut out and glue, at 1 cell = 1 cm.
+    m_printDevelopments = new QPushButton(QStringLiteral("Друкувати розгортку…"), this);
+    m_printDevelopments->setObjectName(QStringLiteral("PrintDevelopmentButton"));
+    m_ui->Pictures->addWidget(m_printDevelopments, 0, Qt::AlignRight);
+    connect(m_printDevelopments, &QPushButton::clicked, this, &MeasuresWindow::printDevelopmentsClick);
     showMeasures(zl::measureBody({}, zl::SweepAxis::None));
 }
 
@@ -54,9 +64,19 @@ void MeasuresWindow::showBody(const zl::PupilWork& work)
     showMeasures(zl::measureBody(work.points, work.axis));
 }
 
+void MeasuresWindow::printDevelopments(QPagedPaintDevice& pages) const { paintDevelopments(pages, m_body); }
+
+void MeasuresWindow::printDevelopmentsClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) zl::reportErrors([&] { printDevelopments(printer); });
+}
+
 void MeasuresWindow::showMeasures(zl::BodyMeasures body)
 {
     m_body = std::move(body);
+    m_printDevelopments->setEnabled(!m_body.pieces.empty());
     const std::string separator = zl::decimalSeparator();
     const zl::MeasuresText t = zl::describeBody(m_body, separator);
     setLine(m_ui->BodyName, t.heading);

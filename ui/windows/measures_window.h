@@ -1,5 +1,8 @@
 #pragma once
 
+class QPagedPaintDevice;
+class QPushButton;
+
 #include "geometry/work_file.h"
 
 #include "geometry/body_measures.h"
@@ -23,15 +26,20 @@ public:
 
     // The body of the pupil's work: its profile revolved about the axis of its sweep.
     void showBody(const zl::PupilWork& work);
+    // The developments of the body shown, each on a page of its own (the button
+    // "Друкувати розгортку…" prints them through the print dialog).
+    void printDevelopments(QPagedPaintDevice& pages) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void printDevelopmentsClick();
     void showMeasures(zl::BodyMeasures body);
     void piecesTableSelectionChanged();
     void showPieces(const std::string& decimalSeparator);
 
     std::unique_ptr<Ui::MeasuresWindow> m_ui;
     zl::BodyMeasures m_body;
+    QPushButton* m_printDevelopments = nullptr;
 };

@@ -1,0 +1,99 @@
+#include "ui/windows/development_print.h"
+
+#include "geometry/development_sheet.h"
+#include "geometry/measures_text.h"
+#include "ui/decimal_separator.h"
+
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kMargin = 15.0;                       // millimetres
+constexpr double kPrintableWidth = 210.0 - 2 * kMargin;
+constexpr double kPrintableHeight = 297.0 - 2 * kMargin;
+constexpr double kTextRoom = 25.0;                     // above the figure, for its name
+
+QPolygonF polygon(const std::vector<zl::SheetPoint>& points, double mm, QPointF at)
+{
+    QPolygonF p;
+    for (const zl::SheetPoint& s : points) p << at + QPointF(s.x * mm, s.y * mm);
+    return p;
+}
+
+// The discs that close the body, as pieces whose development is the disc itself.
+std::vector<zl::Piece> closingPieces(const zl::BodyMeasures& body)
+{
+    std::vector<zl::Piece> pieces;
+    for (const zl::ClosingDisc& disc : body.closingDiscs) {
+        zl::Piece p;
+        p.kind = zl::PieceKind::Disc;
+        p.development.shape = zl::Development::Shape::Disc;
+        p.development.outerRadius = disc.radius;
+        pieces.push_back(p);
+    }
+    return pieces;
+}
+
+} // namespace
+
+void paintDevelopments(QPagedPaintDevice& pages, const zl::BodyMeasures& body)
+{
+    pages.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter));
+    std::vector<zl::Piece> pieces = body.pieces;
+    const std::vector<zl::Piece> closing = closingPieces(body);
+    pieces.insert(pieces.end(), closing.begin(), closing.end());
+    if (pieces.empty()) return;
+
+    QPainter painter(&pages);
+    const double mm = painter.viewport().width() / kPrintableWidth;
+    const std::string separator = zl::decimalSeparator();
+    QFont title(QStringLiteral("Liberation Sans"));
+    title.setPointSizeF(12);
+    title.setBold(true);
+    QFont text(QStringLiteral("Liberation Sans"));
+    text.setPointSizeF(10);
+
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) pages.newPage();
+        const zl::Piece& piece = pieces[i];
+        const zl::DevelopmentSheet sheet =
+            zl::developmentSheet(piece, kPrintableWidth, kPrintableHeight - kTextRoom, separator);
+        const std::string name = i < body.pieces.size() ? zl::describeDevelopment(piece, separator).title
+                                                        : "Круг, що закриває тіло";
+        painter.setPen(Qt::black);
+        painter.setFont(title);
+        painter.drawText(QRectF(0, 0, kPrintableWidth * mm, 8 * mm), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromStdString(name));
+        painter.setFont(text);
+        QString dimensions;
+        for (const std::string& d : sheet.dimensions) dimensions += (dimensions.isEmpty() ? "" : "; ") + QString::fromStdString(d);
+        dimensions += QStringLiteral(". Вирізати по суцільній лінії, клапани загнути й склеїти.");
+        painter.drawText(QRectF(0, 9 * mm, kPrintableWidth * mm, 14 * mm), Qt::TextWordWrap, dimensions);
+
+        const QPointF at(0, kTextRoom * mm);
+        painter.setPen(QPen(Qt::black, 0.3 * mm));
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath cut;
+        cut.addPolygon(polygon(sheet.outline, mm, at));
+        cut.closeSubpath();
+        if (!sheet.innerOutline.empty()) {
+            cut.addPolygon(polygon(sheet.innerOutline, mm, at));
+            cut.closeSubpath();
+        }
+        painter.drawPath(cut);
+        // The glue tabs, shaded, their fold dashed.
+        painter.setPen(QPen(Qt::black, 0.2 * mm, Qt::DashLine));
+        painter.setBrush(QColor(225, 225, 225));
+        for (const auto& tab : sheet.glueTabs) painter.drawPolygon(polygon(tab, mm, at));
+    }
+}
