@@ -251,6 +251,11 @@ MeasuresText describeBody(const BodyMeasures& m, std::string_view decimalSeparat
 std::vector<PieceRow> pieceRows(const BodyMeasures& m, std::string_view decimalSeparator)
 {
     const Numbers n(decimalSeparator);
+    // The shares add up to the volume: their signs are taken against the sum's, so that the
+    // direction the profile was drawn in does not turn a whole body's share negative.
+    double sum = 0;
+    for (const Piece& p : m.pieces) sum += p.volume.value;
+    const bool drawnBackwards = sum < 0;
     std::vector<PieceRow> rows;
     for (const Piece& p : m.pieces) {
         PieceRow row;
@@ -263,7 +268,8 @@ std::vector<PieceRow> pieceRows(const BodyMeasures& m, std::string_view decimalS
             row.volume = "—";
         } else {
             const std::string share = formatPiShort(absolute(p.volume), decimalSeparator);
-            row.volume = share == "0" ? share : (p.volume.value < 0 ? "− " : "+ ") + share;
+            const bool negative = (p.volume.value < 0) != drawnBackwards;
+            row.volume = share == "0" ? share : (negative ? "− " : "+ ") + share;
         }
         rows.push_back(row);
     }

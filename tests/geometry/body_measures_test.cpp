@@ -179,6 +179,29 @@ TEST(MeasuresText, ApproximateValuesFollowTheirFormulaWithoutAnEqualsSign)
     EXPECT_EQ(cylinder.volume, "Об'єм: V = 45π ≈ 141,37");
 }
 
+// A piece's share of the volume is signed against the whole: the same cylinder drawn top
+// down and bottom up has the share + 160π, and a hollow's share is negative either way.
+TEST(PieceRows, ShareSignsFollowTheBodyNotTheDrawingDirection)
+{
+    for (const auto& points : {profile({{0, 50}, {40, 50}, {40, -50}, {0, -50}}),
+                               profile({{0, -50}, {40, -50}, {40, 50}, {0, 50}})}) {
+        const auto rows = zl::pieceRows(zl::measureBody(points, SweepAxis::OZ), ",");
+        ASSERT_EQ(rows.size(), 3u);   // the top, the side, the bottom
+        EXPECT_EQ(rows[1].volume, "+ 160π");
+    }
+    // A cup: the outer cylinder adds, the inner one takes away.
+    for (const auto& points : {profile({{0, 0}, {40, 0}, {40, 50}, {20, 50}, {20, 10}, {0, 10}}),
+                               profile({{0, 10}, {20, 10}, {20, 50}, {40, 50}, {40, 0}, {0, 0}})}) {
+        const auto rows = zl::pieceRows(zl::measureBody(points, SweepAxis::OZ), ",");
+        ASSERT_EQ(rows.size(), 5u);
+        EXPECT_EQ(rows[1].name, "Циліндр");
+        EXPECT_EQ(rows[3].name, "Циліндр");
+        const bool forwards = points.front().y == 0;
+        EXPECT_EQ(rows[forwards ? 1 : 3].volume, "+ 80π");
+        EXPECT_EQ(rows[forwards ? 3 : 1].volume, "− 16π");
+    }
+}
+
 TEST(Development, OfEachPieceIsToScale)
 {
     const BodyMeasures cylinder = zl::measureBody(profile({{0, 0}, {30, 0}, {30, 50}, {0, 50}}), SweepAxis::OZ);
