@@ -352,4 +352,23 @@ TEST_F(MeasuresDesk, ThePrintedDevelopmentIsAtACentimetreACell)
     EXPECT_NEAR(most - least, 216.0, 0.5);
 }
 
+// A body of several curved pieces shows the first piece's development, with its row chosen.
+TEST_F(MeasuresDesk, ThePiecesFirstDevelopmentShowsFirst)
+{
+    // Open while the body is drawn and swept, and swept again.
+    use("BodyMeasuresItem");
+    clickAll({{0, 50}, {30, 30}, {20, -20}, {0, -40}});
+    press("xpButton4");
+    press("xpButton4");
+    auto* table = measures().findChild<QTableWidget*>(QStringLiteral("PiecesTable"));
+    ASSERT_EQ(table->rowCount(), 3);
+    ASSERT_FALSE(table->selectedItems().isEmpty());
+    EXPECT_EQ(table->selectedItems().front()->row(), 0);
+    const std::string first = line("DevelopmentTitle");
+    EXPECT_NE(first.find("конуса"), std::string::npos) << first;
+    // Choosing the last row shows the last piece's.
+    table->selectRow(2);
+    EXPECT_NE(line("DevelopmentTitle"), first);
+}
+
 } // namespace
