@@ -231,8 +231,11 @@ MeasuresText describeBody(const BodyMeasures& m, std::string_view decimalSeparat
                  + n.fixed(swept.value) + ")";
     switch (m.noVolume) {
     case NoVolumeReason::CrossesAxis:
-        t.note = "Профіль перетинає вісь обертання, і його частини по обидва боки від осі замітають "
-                 "той самий простір, тож об'єм не визначений: подано лише площі.";
+        // Its parts on the two sides may sweep the same space (a profile folded across the
+        // axis) or not (one slanted segment sweeps two cones): either way the half-section
+        // is no one polygon on one side of the axis.
+        t.note = "Профіль перетинає вісь обертання, тож його півпереріз лежить по обидва боки від осі "
+                 "й не обмежує тіло однозначно: подано лише площі.";
         return t;
     case NoVolumeReason::OutlineCrosses:
         t.note = "Контур півперерізу (профіль, перпендикуляри з його кінців на вісь і вісь між ними) "

@@ -202,6 +202,19 @@ TEST(PieceRows, ShareSignsFollowTheBodyNotTheDrawingDirection)
     }
 }
 
+// One slanted segment across the axis sweeps two cones apex to apex, not the same space
+// twice: the note says only what holds for every profile that crosses the axis.
+TEST(MeasuresText, AProfileAcrossTheAxisHasAreasAndATrueNote)
+{
+    const BodyMeasures m = zl::measureBody(profile({{-30, 40}, {30, -40}}), SweepAxis::OZ);
+    EXPECT_EQ(m.noVolume, zl::NoVolumeReason::CrossesAxis);
+    const zl::MeasuresText t = zl::describeBody(m, ",");
+    EXPECT_EQ(t.volume, "");
+    EXPECT_EQ(t.note, "Профіль перетинає вісь обертання, тож його півпереріз лежить по обидва боки від осі "
+                      "й не обмежує тіло однозначно: подано лише площі.");
+    EXPECT_EQ(t.note.find("той самий"), std::string::npos);
+}
+
 TEST(Development, OfEachPieceIsToScale)
 {
     const BodyMeasures cylinder = zl::measureBody(profile({{0, 0}, {30, 0}, {30, 50}, {0, 50}}), SweepAxis::OZ);
