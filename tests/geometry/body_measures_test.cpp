@@ -215,6 +215,27 @@ TEST(MeasuresText, AProfileAcrossTheAxisHasAreasAndATrueNote)
     EXPECT_EQ(t.note.find("той самий"), std::string::npos);
 }
 
+// The axial section's outline in the drawing plane (h across, v up): the half-section, the
+// profile closed by the perpendiculars from its ends and the axis, and its mirror image in
+// the axis. About OZ the mirror turns h; about OY it turns v.
+TEST(AxialSection, LiesInTheDrawingPlaneAndIsMirroredInTheAxis)
+{
+    const auto corners = [](const std::vector<zl::PlanePoint>& points) {
+        std::vector<std::pair<double, double>> c;
+        for (const zl::PlanePoint& p : points) c.emplace_back(p.h, p.v);
+        return c;
+    };
+    using Corners = std::vector<std::pair<double, double>>;
+    // A cone: apex 4 cells up the axis OZ, base radius 3 cells to the right.
+    const BodyMeasures oz = zl::measureBody(profile({{0, 40}, {30, 0}}), SweepAxis::OZ);
+    EXPECT_EQ(corners(oz.halfSection), (Corners{{0, 4}, {3, 0}, {0, 0}}));
+    EXPECT_EQ(corners(oz.mirroredSection), (Corners{{0, 4}, {-3, 0}, {0, 0}}));
+    // The same drawing about OY: a cone lying along the horizontal axis.
+    const BodyMeasures oy = zl::measureBody(profile({{0, 40}, {30, 0}}), SweepAxis::OY);
+    EXPECT_EQ(corners(oy.halfSection), (Corners{{0, 4}, {3, 0}, {0, 0}}));
+    EXPECT_EQ(corners(oy.mirroredSection), (Corners{{0, -4}, {3, 0}, {0, 0}}));
+}
+
 TEST(Development, OfEachPieceIsToScale)
 {
     const BodyMeasures cylinder = zl::measureBody(profile({{0, 0}, {30, 0}, {30, 50}, {0, 50}}), SweepAxis::OZ);
