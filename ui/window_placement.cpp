@@ -1,5 +1,7 @@
 #include "ui/window_placement.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -58,6 +60,35 @@ void setOwner(QWidget& window, QWidget& owner)
     // A top-level widget with a parent widget is transient for the parent's window; Qt
     // tells the window system so when it makes the window.
     window.setParent(&owner, flags);
+}
+
+QPoint placeCoveringLeast(const QRect& area, const QSize& size, const QRect& keepVisible)
+{
+    const int left = area.left();
+    const int top = area.top();
+    const int right = std::max(left, area.right() + 1 - size.width());
+    const int bottom = std::max(top, area.bottom() + 1 - size.height());
+    const auto within = [&](int x, int y) { return QPoint(std::clamp(x, left, right), std::clamp(y, top, bottom)); };
+    const int middleX = (left + right) / 2;
+    const int middleY = (top + bottom) / 2;
+    const QPoint candidates[] = {
+        within(right, top), within(right, middleY), within(right, bottom),
+        within(left, top), within(left, middleY), within(left, bottom),
+        within(middleX, bottom), within(middleX, top),
+        within(keepVisible.right() + 1, middleY), within(keepVisible.left() - size.width(), middleY),
+        within(middleX, keepVisible.bottom() + 1), within(middleX, keepVisible.top() - size.height()),
+    };
+    QPoint best = candidates[0];
+    long long least = -1;
+    for (const QPoint& c : candidates) {
+        const QRect covered = QRect(c, size).intersected(keepVisible);
+        const long long overlap = covered.isEmpty() ? 0 : static_cast<long long>(covered.width()) * covered.height();
+        if (least < 0 || overlap < least) {
+            least = overlap;
+            best = c;
+        }
+    }
+    return best;
 }
 
 } // namespace zl

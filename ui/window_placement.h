@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QScreen;
 class QWidget;
 
@@ -10,6 +14,11 @@ const QScreen* screenOf(const QWidget* window);
 
 // Puts a top-level window in the middle of the screen's work area.
 void centreOnScreen(QWidget* window);
+
+// Where a window of `size` lies within `area` covering least of `keepVisible`: of the
+// positions against each edge and corner of the area and beside each side of
+// `keepVisible`, the one whose overlap with it is smallest (the first such, in that order).
+[[nodiscard]] QPoint placeCoveringLeast(const QRect& area, const QSize& size, const QRect& keepVisible);
 
 // Makes a window visible, in front of the other windows and active, as a command that
 // opens it must, also when it is already open behind another window. Its content and

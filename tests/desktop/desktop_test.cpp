@@ -83,11 +83,12 @@ protected:
         Form2->showMaximizedOnWorkArea();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form2, kWaitMs));
     }
-    // A click of the pupil's on the bare gradient of the main window, right of every
-    // other window, which brings the main window to the front.
+    // A click of the pupil's on the bare gradient of the main window at its bottom left,
+    // below the tools, clear of every other window (the measures window keeps to the
+    // right of the surface), which brings the main window to the front.
     static void clickMainWindow()
     {
-        desktop::clickAt(Form2->mapToGlobal(QPoint(Form2->width() - 60, Form2->height() / 2)));
+        desktop::clickAt(Form2->mapToGlobal(QPoint(60, Form2->height() - 30)));
     }
 
     ContentDirectory dir;

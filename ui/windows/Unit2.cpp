@@ -359,6 +359,15 @@ void TForm2::showMeasures()
 {
     if (m_measuresWindow == nullptr) return;
     m_measuresWindow->showBody(zl::currentWork(*m_geometry, m_sweepAxis));
+    // Opened, it covers as little of the surface as the screen allows; once open, it stays
+    // where the pupil put it.
+    if (!m_measuresWindow->isVisible()) {
+        if (const QScreen* screen = zl::screenOf(this)) {
+            const QRect surface(m_ui->Image1->mapToGlobal(QPoint(0, 0)), m_ui->Image1->size());
+            m_measuresWindow->move(zl::placeCoveringLeast(screen->availableGeometry(),
+                                                          m_measuresWindow->frameGeometry().size(), surface));
+        }
+    }
     zl::bringToFront(m_measuresWindow);
 }
 
