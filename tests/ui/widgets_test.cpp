@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ui/widgets/picture_fit.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +91,25 @@ TEST(XpCheckBox, ClickTogglesThenReportsButCodeDoesNot)
     QTest::keyClick(&box, Qt::Key_Space);
     EXPECT_EQ(clicked.count(), 2);
     EXPECT_TRUE(box.isChecked());
+}
+
+// A label of a picture in the measures window lies whole inside it, however near its edge
+// the point it names: no "R₁ = 138,09" cut off at the right.
+TEST(PictureLabel, StaysWholeInsideThePicture)
+{
+    const QRectF picture(0, 0, 400, 300);
+    struct Case {
+        QPointF at;
+        Qt::Alignment align;
+        QRectF box;
+    };
+    const Case cases[] = {
+        {{200, 150}, Qt::AlignCenter, {160, 140, 80, 20}},   // inside: centred on its point
+        {{390, 150}, Qt::AlignLeft, {320, 140, 80, 20}},     // past the right edge: moved left
+        {{5, 295}, Qt::AlignRight, {0, 280, 80, 20}},        // past the left and the bottom
+        {{200, -30}, Qt::AlignCenter, {160, 0, 80, 20}},     // above the top
+    };
+    for (const Case& c : cases) EXPECT_EQ(labelBox(picture, c.at, 80, 20, c.align), c.box);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -59,14 +60,14 @@ QPainterPath sectorPath(const PictureFit& fit, double outer, double inner, doubl
     return path;
 }
 
+// A text beside `at` (centred on it, or starting or ending there), moved as far as needed to
+// lie whole inside the picture.
 void label(QPainter& painter, QPointF at, const std::string& text, Qt::Alignment align = Qt::AlignCenter)
 {
-    const QRectF box(at.x() - 150, at.y() - 10, 300, 20);
-    QRectF placed = box;
-    if (align & Qt::AlignLeft) placed.moveLeft(at.x());
-    if (align & Qt::AlignRight) placed.moveRight(at.x());
-    painter.drawText(placed, static_cast<int>(align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
-                     QString::fromStdString(text));
+    const QString shown = QString::fromStdString(text);
+    const double width = painter.fontMetrics().horizontalAdvance(shown) + 4.0;
+    const QRectF bounds(0, 0, painter.device()->width(), painter.device()->height());
+    painter.drawText(labelBox(bounds, at, width, 20, align), Qt::AlignCenter, shown);
 }
 
 } // namespace
@@ -162,8 +163,9 @@ void DevelopmentPicture::paintEvent(QPaintEvent*)
         painter.drawLine(c, fit.map(d.outerRadius, 0));
         label(painter, fit.map(d.outerRadius / 2, 0) + QPointF(0, -10), m_text.outerRadius);
         if (d.shape == Shape::Ring) {
+            // The inner radius up and its text to the left, away from the outer one's.
             painter.drawLine(c, fit.map(0, -d.innerRadius));
-            label(painter, fit.map(0, -d.innerRadius / 2), m_text.innerRadius, Qt::AlignLeft);
+            label(painter, fit.map(0, -d.innerRadius / 2) + QPointF(-4, 0), m_text.innerRadius, Qt::AlignRight);
         }
         break;
     }

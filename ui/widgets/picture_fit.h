@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <Qt>
 #include <QRectF>
 
 #include <algorithm>
@@ -40,3 +41,17 @@ private:
     double m_scale = 1.0;
     QPointF m_origin;
 };
+
+// The box of a label `width` wide and `height` high beside `at` (centred on it, or starting
+// or ending there, by `align`), moved as little as needed to lie whole inside `bounds`.
+[[nodiscard]] inline QRectF labelBox(const QRectF& bounds, QPointF at, double width, double height,
+                                     Qt::Alignment align)
+{
+    QRectF box(at.x() - width / 2, at.y() - height / 2, width, height);
+    if (align & Qt::AlignLeft) box.moveLeft(at.x());
+    if (align & Qt::AlignRight) box.moveRight(at.x());
+    box.moveLeft(std::clamp(box.left(), bounds.left(), std::max(bounds.left(), bounds.right() - width)));
+    box.moveTop(std::clamp(box.top(), bounds.top(), std::max(bounds.top(), bounds.bottom() - height)));
+    return box;
+}
+
