@@ -149,7 +149,13 @@ void DevelopmentPicture::paintEvent(QPaintEvent*)
                                                                          : Qt::AlignRight;
         label(painter, onCircle(fit, (d.outerRadius + inner) / 2, from) + away, m_text.outerRadius, side);
         if (inner > 0) label(painter, onCircle(fit, inner / 2, from) + away, m_text.innerRadius, side);
-        label(painter, c + QPointF(0, -18), m_text.angle);
+        // The angle up the sector's bisector from the apex, as far as the sector is wide enough
+        // for its text to lie between the edges (a narrow sector pushes it out along).
+        const double textWidth = painter.fontMetrics().horizontalAdvance(QString::fromStdString(m_text.angle)) + 8.0;
+        const double halfAngle = std::min(d.angle, 180.0) / 2 * kDegree;
+        const double along = std::clamp(textWidth / (2 * std::sin(halfAngle)), 18.0,
+                                        std::max(18.0, 0.85 * d.outerRadius * fit.scale()));
+        label(painter, c + QPointF(0, -along), m_text.angle);
         break;
     }
     case Shape::Disc:
