@@ -49,12 +49,21 @@ private:
     std::string_view m_separator;
 };
 
+// "H = 0,25"; a length above nothing that the two places round to nothing says so ("H <
+// 0,01") rather than pass for a degenerate piece ("Конус … H = 0"): a segment across the
+// axis, split where it crosses, can leave so short a piece.
+std::string dimension(std::string_view name, double value, const Numbers& n)
+{
+    if (value > 0 && n(value) == "0") return std::string(name) + " < " + n(0.01);
+    return std::string(name) + " = " + n(value);
+}
+
 std::string pieceDimensions(const Piece& p, const Numbers& n)
 {
-    const std::string R = "R = " + n(p.greaterRadius());
-    const std::string r = "r = " + n(p.lesserRadius());
-    const std::string H = "H = " + n(p.height);
-    const std::string l = "l = " + n(p.slant);
+    const std::string R = dimension("R", p.greaterRadius(), n);
+    const std::string r = dimension("r", p.lesserRadius(), n);
+    const std::string H = dimension("H", p.height, n);
+    const std::string l = dimension("l", p.slant, n);
     switch (p.kind) {
     case PieceKind::Disc: return R;
     case PieceKind::Ring: return R + ", " + r;

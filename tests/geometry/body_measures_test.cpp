@@ -236,6 +236,17 @@ TEST(AxialSection, LiesInTheDrawingPlaneAndIsMirroredInTheAxis)
     EXPECT_EQ(corners(oy.mirroredSection), (Corners{{0, -4}, {3, 0}, {0, 0}}));
 }
 
+// A segment across the axis split where it crosses can leave a piece far shorter than a
+// pixel: its height reads "< 0,01", not a degenerate "H = 0".
+TEST(PieceRows, APieceShorterThanTheirPrecisionSaysSo)
+{
+    const auto rows = zl::pieceRows(zl::measureBody(profile({{-1, 50}, {200, 51}}), SweepAxis::OZ), ",");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "Конус");
+    EXPECT_EQ(rows[0].dimensions, "R = 0,1, H < 0,01, l = 0,1");
+    EXPECT_EQ(rows[1].dimensions, "R = 20, H = 0,1, l = 20");
+}
+
 TEST(Development, OfEachPieceIsToScale)
 {
     const BodyMeasures cylinder = zl::measureBody(profile({{0, 0}, {30, 0}, {30, 50}, {0, 50}}), SweepAxis::OZ);
