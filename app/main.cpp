@@ -1,4 +1,5 @@
 #include "ui/application.h"
+#include "ui/qt_path.h"
 #include "ui/resources_init.h"
 #include "ui/startup.h"
 #include "ui/windows/Unit1.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
     const auto windows = zl::createWindows();
     // The one argument, what Qt leaves of the command line, is a file of the pupil's work.
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 2) windows->form2->openWork(std::filesystem::path(arguments[1].toStdU16String()));
+    if (arguments.size() == 2) windows->form2->openWork(zl::stdPath(arguments[1]));
     // Finding the icon in the theme reads the theme's whole index, a tenth of the start-up:
     // it waits until the splash is on the screen. Then the memory that the start-up used
     // and freed goes back to the system.

@@ -17,14 +17,8 @@ install(FILES ${qtPrefix}/plugins/styles/qwindowsvistastyle.dll DESTINATION plug
 install(FILES /usr/share/qt6/translations/qtbase_uk.qm DESTINATION translations)
 
 # The C++ runtime of the compiler that built the program.
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
-                    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
-        message(FATAL_ERROR "The compiler has no ${runtime}")
-    endif()
-    install(FILES ${found} DESTINATION .)
-endforeach()
+include(${PROJECT_SOURCE_DIR}/cmake/mingw_runtime.cmake)
+install(FILES ${ZL_MINGW_RUNTIME} DESTINATION .)
 
 file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\nPlugins = plugins\nTranslations = translations\n")
 install(FILES ${CMAKE_BINARY_DIR}/qt.conf DESTINATION .)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 
 namespace zl {
@@ -33,6 +35,18 @@ inline constexpr Colour kCream = 0xF0FBFF;
 [[nodiscard]] constexpr Colour colourFromRgb(int r, int g, int b)
 {
     return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+
+// "#RRGGBB", as files and pictures of the web write a colour.
+[[nodiscard]] inline std::string colourHex(Colour c)
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text = "#";
+    for (const int v : {redOf(c), greenOf(c), blueOf(c)}) {
+        text.push_back(kDigits[v >> 4]);
+        text.push_back(kDigits[v & 0xF]);
+    }
+    return text;
 }
 
 } // namespace zl

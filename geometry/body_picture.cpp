@@ -73,17 +73,6 @@ void addProfile(BodyPicture& picture, const GeometryState& s)
     }
 }
 
-std::string colourText(Colour c)
-{
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text = "#";
-    for (const unsigned v : {c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu}) {
-        text.push_back(kDigits[v >> 4]);
-        text.push_back(kDigits[v & 0xF]);
-    }
-    return text;
-}
-
 } // namespace
 
 BodyPicture bodyPicture(const GeometryState& s)
@@ -125,11 +114,11 @@ std::string svgText(const BodyPicture& picture)
                     + std::to_string(g.to.x) + ".5 " + std::to_string(g.to.y) + ".5";
     }
     for (const Colour c : order) {
-        svg += "<path fill=\"none\" stroke=\"" + colourText(c) + "\" stroke-width=\"1\" d=\"" + paths[c] + "\"/>\n";
+        svg += "<path fill=\"none\" stroke=\"" + colourHex(c) + "\" stroke-width=\"1\" d=\"" + paths[c] + "\"/>\n";
     }
     for (const BodyPicture::Label& label : picture.labels) {
         svg += "<text x=\"" + std::to_string(label.at.x) + "\" y=\"" + std::to_string(label.at.y + 11)
-             + "\" font-family=\"DejaVu Sans\" font-size=\"11\" fill=\"" + colourText(label.colour) + "\">"
+             + "\" font-family=\"DejaVu Sans\" font-size=\"11\" fill=\"" + colourHex(label.colour) + "\">"
              + label.text + "</text>\n";
     }
     return svg + "</svg>\n";

@@ -55,28 +55,6 @@ std::string numberText(double value)
     return std::string(buffer, ec == std::errc() ? end : buffer);
 }
 
-// Pixels as cells: a tenth of a cell is a pixel, so one decimal says every pixel exactly.
-std::string cellsText(int pixels)
-{
-    const int whole = std::abs(pixels) / kGridSpacing;
-    const int tenth = std::abs(pixels) % kGridSpacing;
-    std::string text = (pixels < 0 ? "-" : "") + std::to_string(whole);
-    if (tenth != 0) text += "." + std::to_string(tenth);
-    return text;
-}
-
-std::string colourText(Colour c)
-{
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    const unsigned rgb[] = {c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu};
-    std::string text = "#";
-    for (const unsigned v : rgb) {
-        text.push_back(kDigits[v >> 4]);
-        text.push_back(kDigits[v & 0xF]);
-    }
-    return text;
-}
-
 std::vector<std::string_view> words(std::string_view line)
 {
     std::vector<std::string_view> result;
@@ -218,6 +196,15 @@ private:
 
 } // namespace
 
+std::string cellsText(int pixels, std::string_view decimalSeparator, std::string_view minus)
+{
+    const int whole = std::abs(pixels) / kGridSpacing;
+    const int tenth = std::abs(pixels) % kGridSpacing;
+    std::string text = std::string(pixels < 0 ? minus : "") + std::to_string(whole);
+    if (tenth != 0) text += std::string(decimalSeparator) + std::to_string(tenth);
+    return text;
+}
+
 PupilWork currentWork(const GeometryState& s, SweepAxis lastSweep)
 {
     PupilWork work;
@@ -236,7 +223,7 @@ std::string workFileText(const PupilWork& work)
     text += std::string(kStepKey) + " " + numberText(work.stepAngle) + "\n";
     text += std::string(kAxisKey) + " " + std::string(axisName(work.axis)) + "\n";
     for (const ProfilePoint& p : work.points) {
-        text += std::string(kPointKey) + " " + cellsText(p.x) + " " + cellsText(p.y) + " " + colourText(p.colour) + "\n";
+        text += std::string(kPointKey) + " " + cellsText(p.x, ".") + " " + cellsText(p.y, ".") + " " + colourHex(p.colour) + "\n";
     }
     return text;
 }
@@ -282,14 +269,10 @@ PupilWork readWorkFile(const std::filesystem::path& path)
 void openWork(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, const PupilWork& work,
               std::string_view decimalSeparator)
 {
-    // As on a new surface, whose border the reset draws in the pen's colour: black.
+    // As on a new surface, whose border the reset draws in the pen's colour: black. Then a
+    // surface without a body, which a new window shows as 0 vertices.
     surface.setPenColour(kBlack);
-    ResetSurface(s, surface);
-    s.PenPlaced = false;
-    s.TurnAngle = 0.0;
-    s.StepCount = 0;
-    s.BodyReady = false;
-    out.show(Readout::Edit3, "");
+    Clear(s, surface, out);
     out.show(Readout::Label9, "0");
     for (const ProfilePoint& p : work.points) {
         s.DrawColour = p.colour;

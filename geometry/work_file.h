@@ -46,6 +46,10 @@ inline constexpr std::string_view kWorkFileExtension = ".zorelad";
 
 [[nodiscard]] std::string workFileText(const PupilWork& work);
 
+// Pixels from the centre as grid cells, a tenth of a cell a pixel: "4", "-0.3" ("−0,3" with a
+// comma and the minus sign of print).
+[[nodiscard]] std::string cellsText(int pixels, std::string_view decimalSeparator, std::string_view minus = "-");
+
 // Reads a file of a work. Throws zl::Error with a message in Ukrainian that names the file
 // and, where the fault lies in a line, the line, when the file cannot be read, is of
 // another kind or version, or holds a line that is not one of the above, a point off the

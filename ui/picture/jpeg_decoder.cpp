@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/file_open.h"
 #include "common/messages.h"
+#include "ui/qt_path.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -408,7 +409,7 @@ DeviceDecode decodeFile(const QString& path, Stage stage)
         if (!file.open(QIODevice::ReadOnly)) throw Error(fileErrorMessage(FileStep::Open, shownPath, ENOENT));
     } else {
         errno = 0;
-        std::FILE* handle = openFileForReading(std::filesystem::path(path.toStdU16String()));
+        std::FILE* handle = openFileForReading(stdPath(path));
         if (handle == nullptr) throw Error(fileErrorMessage(FileStep::Open, shownPath, errno != 0 ? errno : EIO));
         if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             std::fclose(handle);

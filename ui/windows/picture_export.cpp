@@ -2,6 +2,8 @@
 
 #include "common/error.h"
 #include "common/messages.h"
+#include "ui/picture/qt_colour.h"
+#include "ui/qt_path.h"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -18,9 +20,7 @@
 
 namespace {
 
-QString qtPath(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
-
-QColor qtColour(zl::Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+using zl::qtPath;
 
 [[noreturn]] void fail(const std::filesystem::path& file, const QString& reason)
 {
@@ -74,14 +74,14 @@ void paintBodyPicture(QPainter& painter, const zl::BodyPicture& body, const QRec
         it->push_back(QLineF(g.from.x + 0.5, g.from.y + 0.5, g.to.x + 0.5, g.to.y + 0.5));
     }
     for (const zl::Colour c : order) {
-        painter.setPen(QPen(qtColour(c), 1.0));
+        painter.setPen(QPen(zl::toQColor(c), 1.0));
         painter.drawLines(lines[c]);
     }
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     painter.setFont(font);
     for (const zl::BodyPicture::Label& label : body.labels) {
-        painter.setPen(qtColour(label.colour));
+        painter.setPen(zl::toQColor(label.colour));
         painter.drawText(QPointF(label.at.x, label.at.y + 11), QString::fromStdString(label.text));
     }
     painter.restore();
@@ -118,5 +118,5 @@ std::filesystem::path choosePictureFile(QWidget* parent, const std::filesystem::
                 : filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg")
                                                         : QStringLiteral(".png");
     }
-    return std::filesystem::path(chosen.toStdU16String());
+    return zl::stdPath(chosen);
 }

@@ -4,6 +4,7 @@
 #include "common/text_reader.h"
 #include "ui/message_box.h"
 #include "ui/picture/jpeg_decoder.h"
+#include "ui/qt_path.h"
 #include "ui/window_placement.h"
 #include "ui/windows/Unit6.h"
 
@@ -35,7 +36,7 @@ void showTextbookPage(TForm6& window, const TextbookPage& page, const std::files
         return;
     }
     // Qt's edge: from here on the path is Qt's text.
-    const QString fileName = QString::fromStdU16String(file.u16string());
+    const QString fileName = qtPath(file);
     // Only one page's pixels are held at a time: the shown page is let go before the next is
     // decoded, so a large page opened again needs no room for two. What can be refused
     // without decoding (not a JPEG, too large, too many scans) is refused first, while the

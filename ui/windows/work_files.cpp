@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "common/messages.h"
+#include "ui/qt_path.h"
 
 #include <QFileDialog>
 #include <QMenu>
@@ -10,15 +11,17 @@
 
 namespace {
 
-QString qtPath(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+using zl::qtPath;
+using zl::stdPath;
 
-std::filesystem::path stdPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+QString extension()
+{
+    return QString::fromLatin1(zl::kWorkFileExtension.data(), static_cast<qsizetype>(zl::kWorkFileExtension.size()));
+}
 
 const QString& filter()
 {
-    static const QString text = QStringLiteral("Тіла обертання Зорелада (*%1)")
-                                    .arg(QString::fromLatin1(zl::kWorkFileExtension.data(),
-                                                             static_cast<int>(zl::kWorkFileExtension.size())));
+    static const QString text = QStringLiteral("Тіла обертання Зорелада (*%1)").arg(extension());
     return text;
 }
 
@@ -67,8 +70,6 @@ std::filesystem::path chooseWorkToSave(QWidget* parent, const std::filesystem::p
 {
     QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти тіло"), qtPath(current), filter());
     if (chosen.isEmpty()) return {};
-    const QString extension = QString::fromLatin1(zl::kWorkFileExtension.data(),
-                                                  static_cast<int>(zl::kWorkFileExtension.size()));
-    if (!chosen.endsWith(extension, Qt::CaseInsensitive)) chosen += extension;
+    if (!chosen.endsWith(extension(), Qt::CaseInsensitive)) chosen += extension();
     return stdPath(chosen);
 }

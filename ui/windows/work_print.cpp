@@ -16,12 +16,9 @@
 
 namespace {
 
-// A whole number of cells, or cells and a tenth, with the locale's separator.
-QString cells(int pixels, const QString& separator)
+QString cells(int pixels, const std::string& separator)
 {
-    QString text = QString::number(std::abs(pixels) / zl::kGridSpacing);
-    if (const int tenth = std::abs(pixels) % zl::kGridSpacing; tenth != 0) text += separator + QString::number(tenth);
-    return pixels < 0 ? QStringLiteral("−") + text : text;
+    return QString::fromStdString(zl::cellsText(pixels, separator, "−"));
 }
 
 QStringList measureLines(const zl::BodyMeasures& measures, const std::string& separator)
@@ -64,10 +61,9 @@ void paintWorkPage(QPagedPaintDevice& page, const zl::BodyPicture& picture, cons
     painter.setFont(text);
     painter.setPen(Qt::black);
     const double line = QFontMetricsF(text, &page).lineSpacing();
-    const QString separator = QString::fromStdString(zl::decimalSeparator());
-    const std::string stdSeparator = zl::decimalSeparator();
+    const std::string separator = zl::decimalSeparator();
 
-    QStringList body = measureLines(measures, stdSeparator);
+    QStringList body = measureLines(measures, separator);
     for (const QString& l : body) {
         const QRectF box = painter.boundingRect(QRectF(0, y, area.width(), area.height() - y),
                                                 Qt::TextWordWrap, l);
