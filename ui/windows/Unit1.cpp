@@ -1,9 +1,9 @@
 #include "ui/windows/Unit1.h"
 
+#include "ui/form_fonts.h"
 #include "ui/picture/jpeg_decoder.h"
 #include "ui/window_placement.h"
 #include "ui/windows/Unit2.h"
-#include "ui/form_fonts.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>

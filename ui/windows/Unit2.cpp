@@ -4,6 +4,7 @@
 #include "geometry/sweep.h"
 #include "geometry/view_turn.h"
 #include "ui/decimal_separator.h"
+#include "ui/form_fonts.h"
 #include "ui/message_box.h"
 #include "ui/picture/image_surface.h"
 #include "ui/picture/jpeg_decoder.h"
@@ -16,7 +17,6 @@
 #include "ui/windows/picture_export.h"
 #include "ui/windows/textbook.h"
 #include "ui/windows/work_print.h"
-#include "ui/form_fonts.h"
 #include "ui_Unit2.h"
 
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "ui/windows/Unit3.h"
 
+#include "ui/form_fonts.h"
 #include "ui/picture/qt_colour.h"
 #include "ui/window_placement.h"
-#include "ui/form_fonts.h"
 #include "ui_Unit3.h"
 
 #include <QDesktopServices>

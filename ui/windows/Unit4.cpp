@@ -1,11 +1,11 @@
 #include "ui/windows/Unit4.h"
 
+#include "ui/form_fonts.h"
 #include "ui/message_box.h"
 #include "ui/picture/jpeg_decoder.h"
 #include "ui/widgets/xp_button.h"
 #include "ui/window_placement.h"
 #include "ui/windows/quiz_view_adapter.h"
-#include "ui/form_fonts.h"
 
 #include "quiz/quiz_window.h"
 

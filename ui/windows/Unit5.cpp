@@ -1,8 +1,8 @@
 #include "ui/windows/Unit5.h"
 
+#include "ui/form_fonts.h"
 #include "ui/window_placement.h"
 #include "ui/widgets/text_fitting.h"
-#include "ui/form_fonts.h"
 
 #include "ui_Unit5.h"
 

@@ -1,7 +1,7 @@
 #include "ui/windows/Unit6.h"
 
-#include "ui/window_placement.h"
 #include "ui/form_fonts.h"
+#include "ui/window_placement.h"
 #include "ui_Unit6.h"
 
 #include <QImage>
