@@ -1,5 +1,7 @@
 #include "geometry/body_measures.h"
 
+#include "geometry/folded_section.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -91,41 +93,69 @@ Piece makePiece(int segment, double a1, double r1, double a2, double r2, PiValue
     return p;
 }
 
+constexpr long long kAreaDenominator = 100;    // pixels² per unit²
+constexpr long long kVolumeDenominator = 3000; // three times pixels³ per unit³
+
+// A piece between two points at whole pixels, its distances from the axis made positive.
+Piece wholePiece(int segment, int side, long long a1, long long r1, long long a2, long long r2)
+{
+    const long long da = a2 - a1;
+    const long long dr = r2 - r1;
+    const long long root = wholeRoot(da * da + dr * dr);
+    const double slant = std::hypot(static_cast<double>(da), static_cast<double>(dr));
+    const PiValue area = da == 0 ? PiValue::fraction(std::llabs(r1 * r1 - r2 * r2), kAreaDenominator)
+                       : root >= 0 ? PiValue::fraction((r1 + r2) * root, kAreaDenominator)
+                                   : PiValue::approximate(kPi * static_cast<double>(r1 + r2) * slant / kAreaDenominator);
+    const PiValue volume = PiValue::fraction(da * (r1 * r1 + r1 * r2 + r2 * r2), kVolumeDenominator);
+    Piece p = makePiece(segment, static_cast<double>(a1), static_cast<double>(r1), static_cast<double>(a2),
+                        static_cast<double>(r2), area, volume);
+    p.side = side;
+    return p;
+}
+
+// A stretch of a piece, in pixels: exact where its ends lie at whole pixels.
+Piece pieceBetween(int segment, int side, double a1, double r1, double a2, double r2)
+{
+    const auto whole = [](double x) { return std::abs(x - std::round(x)) <= kSame; };
+    if (whole(a1) && whole(r1) && whole(a2) && whole(r2)) {
+        return wholePiece(segment, side, std::llround(a1), std::llround(r1), std::llround(a2), std::llround(r2));
+    }
+    const double area = kPi * (r1 + r2) * std::hypot(a2 - a1, r2 - r1) / kAreaDenominator;
+    const double volume = kPi * (a2 - a1) * (r1 * r1 + r1 * r2 + r2 * r2) / kVolumeDenominator;
+    Piece p = makePiece(segment, a1, r1, a2, r2, PiValue::approximate(area), PiValue::approximate(volume));
+    p.side = side;
+    return p;
+}
+
 // The pieces of one segment; none where it lies on the axis or has no length.
 void addPieces(std::vector<Piece>& pieces, int segment, AxisPoint p, AxisPoint q)
 {
     if (p == q || (p.r == 0 && q.r == 0)) return;
-    const long long da = q.a - p.a;
-    const long long dr = q.r - p.r;
     const long long r1 = std::llabs(p.r);
     const long long r2 = std::llabs(q.r);
-    const long long root = wholeRoot(da * da + dr * dr);
-    const double slant = std::hypot(static_cast<double>(da), static_cast<double>(dr));
-    constexpr long long kArea = 100;    // pixels² per unit²
-    constexpr long long kVolume = 3000; // three times pixels³ per unit³
-
     if (p.r * q.r >= 0) {
-        PiValue area = da == 0 ? PiValue::fraction(std::llabs(r1 * r1 - r2 * r2), kArea)
-                     : root >= 0 ? PiValue::fraction((r1 + r2) * root, kArea)
-                                 : PiValue::approximate(kPi * static_cast<double>(r1 + r2) * slant / kArea);
-        const PiValue volume = PiValue::fraction(da * (r1 * r1 + r1 * r2 + r2 * r2), kVolume);
-        pieces.push_back(makePiece(segment, static_cast<double>(p.a), static_cast<double>(r1),
-                                   static_cast<double>(q.a), static_cast<double>(r2), area, volume));
+        pieces.push_back(wholePiece(segment, p.r + q.r > 0 ? 1 : -1, p.a, r1, q.a, r2));
         return;
     }
 
     // The segment crosses the axis: two cones (or two discs) that meet where it crosses.
+    const long long da = q.a - p.a;
+    const long long dr = q.r - p.r;
+    const long long root = wholeRoot(da * da + dr * dr);
+    const double slant = std::hypot(static_cast<double>(da), static_cast<double>(dr));
     const long long sum = r1 + r2;
     const double crossing = static_cast<double>(p.a) + static_cast<double>(da * r1) / static_cast<double>(sum);
     const auto half = [&](long long r) {
-        if (da == 0) return PiValue::fraction(r * r, kArea);
-        if (root >= 0) return PiValue::fraction(r * r * root, kArea * sum);
-        return PiValue::approximate(kPi * static_cast<double>(r * r) * slant / static_cast<double>(sum) / kArea);
+        if (da == 0) return PiValue::fraction(r * r, kAreaDenominator);
+        if (root >= 0) return PiValue::fraction(r * r * root, kAreaDenominator * sum);
+        return PiValue::approximate(kPi * static_cast<double>(r * r) * slant / static_cast<double>(sum) / kAreaDenominator);
     };
     pieces.push_back(makePiece(segment, static_cast<double>(p.a), static_cast<double>(r1), crossing, 0.0, half(r1),
-                               PiValue::fraction(da * r1 * r1 * r1, kVolume * sum)));
+                               PiValue::fraction(da * r1 * r1 * r1, kVolumeDenominator * sum)));
+    pieces.back().side = p.r > 0 ? 1 : -1;
     pieces.push_back(makePiece(segment, crossing, 0.0, static_cast<double>(q.a), static_cast<double>(r2), half(r2),
-                               PiValue::fraction(da * r2 * r2 * r2, kVolume * sum)));
+                               PiValue::fraction(da * r2 * r2 * r2, kVolumeDenominator * sum)));
+    pieces.back().side = q.r > 0 ? 1 : -1;
 }
 
 // A face of the body for naming it: consecutive pieces that continue one another along
@@ -158,7 +188,7 @@ BodyShape nameBody(const std::vector<Piece>& pieces, const std::vector<ClosingDi
             faces.push_back({isCurved(p.kind), p.along1, p.along2, p.radius1, p.radius2});
         }
     }
-    for (const ClosingDisc& c : closing) faces.push_back({false, c.along, c.along, 0.0, c.radius});
+    for (const ClosingDisc& c : closing) faces.push_back({false, c.along, c.along, c.innerRadius, c.radius});
 
     std::vector<Face> curved;
     std::vector<Face> flat;
@@ -296,6 +326,93 @@ void measureRing(BodyMeasures& m, std::span<const ProfilePoint> points)
     m.status = BodyStatus::FlatRing;
 }
 
+// Where pieces lie on one another (a segment drawn back over itself, the two halves of a
+// segment across the axis, a closing disc over a flat piece) each place of the surface is
+// counted once, and a place with the body on both of its sides is no surface at all.
+void countEachPlaceOnce(BodyMeasures& m, const std::vector<Vec>& outline)
+{
+    std::vector<OutlinePoint> points;
+    for (const Vec& v : outline) points.push_back({v.a, v.r});
+    std::vector<FoldedSegment> segments;
+    for (const Piece& p : m.pieces) {
+        segments.push_back({p.along1 * kPixelsPerUnit, p.radius1 * kPixelsPerUnit, p.along2 * kPixelsPerUnit,
+                            p.radius2 * kPixelsPerUnit});
+    }
+    for (const ClosingDisc& c : m.closingDiscs) {
+        segments.push_back({c.along * kPixelsPerUnit, 0.0, c.along * kPixelsPerUnit, c.radius * kPixelsPerUnit});
+    }
+    const std::vector<std::vector<Stretch>> stretches = surfaceStretches(segments, points, m.crossesAxis);
+    const auto whole = [](const std::vector<Stretch>& s) { return s.size() == 1 && s[0] == Stretch{0.0, 1.0}; };
+    if (std::all_of(stretches.begin(), stretches.end(), whole)) return;
+    m.overlapsCounted = true;
+
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < m.pieces.size(); ++i) {
+        if (whole(stretches[i])) {
+            pieces.push_back(m.pieces[i]);
+            continue;
+        }
+        const FoldedSegment& s = segments[i];
+        for (const auto& [t0, t1] : stretches[i]) {
+            pieces.push_back(pieceBetween(m.pieces[i].segment, m.pieces[i].side, s.a1 + t0 * (s.a2 - s.a1),
+                                          s.r1 + t0 * (s.r2 - s.r1), s.a1 + t1 * (s.a2 - s.a1),
+                                          s.r1 + t1 * (s.r2 - s.r1)));
+        }
+    }
+    std::vector<ClosingDisc> closing;
+    for (std::size_t k = 0; k < m.closingDiscs.size(); ++k) {
+        const ClosingDisc& c = m.closingDiscs[k];
+        for (const auto& [t0, t1] : stretches[m.pieces.size() + k]) {
+            const double inner = t0 * c.radius * kPixelsPerUnit;
+            const double outer = t1 * c.radius * kPixelsPerUnit;
+            const bool exact = std::abs(inner - std::round(inner)) <= kSame && std::abs(outer - std::round(outer)) <= kSame;
+            const long long i2 = std::llround(inner) * std::llround(inner);
+            const long long o2 = std::llround(outer) * std::llround(outer);
+            closing.push_back({c.along, outer / kPixelsPerUnit, inner / kPixelsPerUnit,
+                               exact ? PiValue::fraction(o2 - i2, kAreaDenominator)
+                                     : PiValue::approximate(kPi * (outer * outer - inner * inner) / kAreaDenominator)});
+        }
+    }
+    m.pieces = std::move(pieces);
+    m.closingDiscs = std::move(closing);
+}
+
+// A profile with parts on both sides of the axis: the body is the half-section folded onto
+// one side. Where the two sides' regions do not overlap, its volume is the sum of theirs,
+// each the signed sum of its own side's slabs, and so exact; where one holds the other, it
+// is the greater one's.
+void measureBothSides(BodyMeasures& m, const std::vector<Vec>& outline, const PiValue (&sideVolumes)[2])
+{
+    std::vector<OutlinePoint> points;
+    for (const Vec& v : outline) points.push_back({v.a, v.r});
+    const FoldedSection f = foldSection(points);
+    if (!f.boundsOnce) {
+        m.noVolume = NoVolumeReason::OutlineCrosses;
+        return;
+    }
+    constexpr double kArea = kPixelsPerUnit * kPixelsPerUnit;
+    constexpr double kVolume = kArea * kPixelsPerUnit;
+    m.halfSectionArea = f.area / kArea;
+    m.sectionCentroidDistance = f.area == 0.0 ? 0.0 : f.moment / f.area / kPixelsPerUnit;
+    m.axialSectionArea = 2 * m.halfSectionArea;
+
+    const double volume = f.volume / kVolume;
+    const auto same = [&](const PiValue& v) { return std::abs(v.value - volume) <= 1e-9 * std::max(1.0, volume); };
+    const PiValue above = absolute(sideVolumes[0]);
+    const PiValue below = absolute(sideVolumes[1]);
+    const PiValue sum = above + below;
+    if (same(sum)) {
+        m.volume = sum;
+        for (Piece& p : m.pieces) {
+            if (sideVolumes[p.side > 0 ? 0 : 1].value < 0) p.volume = -p.volume;
+        }
+        return;
+    }
+    // One side's region inside the other's, as a profile folded over the axis.
+    m.volume = same(above) ? above : same(below) ? below : PiValue::approximate(volume);
+    m.sharesAddUp = false;
+}
+
 } // namespace
 
 std::span<const ProfilePoint> bodyPoints(const GeometryState& s)
@@ -314,7 +431,11 @@ BodyMeasures measureBody(std::span<const ProfilePoint> points, SweepAxis axis)
         if (p.x % kGridSpacing != 0 || p.y % kGridSpacing != 0) ++m.verticesOffGrid;
     }
     if (axis == SweepAxis::None) return m;
-    if (points.size() < 2) {
+    // A point pressed twice is still one point.
+    const bool distinct = std::any_of(points.begin(), points.end(), [&](const ProfilePoint& p) {
+        return p.x != points.front().x || p.y != points.front().y;
+    });
+    if (!distinct) {
         m.status = BodyStatus::TooFewPoints;
         return m;
     }
@@ -343,17 +464,25 @@ BodyMeasures measureBody(std::span<const ProfilePoint> points, SweepAxis axis)
         for (const AxisPoint& end : {q.front(), q.back()}) {
             if (end.r == 0) continue;
             m.closingDiscs.push_back({static_cast<double>(end.a) / kPixelsPerUnit,
-                                      static_cast<double>(std::llabs(end.r)) / kPixelsPerUnit,
-                                      PiValue::fraction(end.r * end.r, 100)});
+                                      static_cast<double>(std::llabs(end.r)) / kPixelsPerUnit, 0.0,
+                                      PiValue::fraction(end.r * end.r, kAreaDenominator)});
         }
     }
 
-    PiValue volume = PiValue::fraction(0, 1);
+    PiValue sideVolumes[2] = {PiValue::fraction(0, 1), PiValue::fraction(0, 1)};
+    for (const Piece& p : m.pieces) sideVolumes[p.side > 0 ? 0 : 1] = sideVolumes[p.side > 0 ? 0 : 1] + p.volume;
+    const std::vector<Vec> outline = halfSectionOutline(q);
+    m.crossesAxis = std::any_of(q.begin(), q.end(), [](const AxisPoint& p) { return p.r > 0; })
+                 && std::any_of(q.begin(), q.end(), [](const AxisPoint& p) { return p.r < 0; });
+    countEachPlaceOnce(m, outline);
+
+    // The slabs of the profile as drawn, before any place is left out: their sum is the
+    // signed volume of the region the outline bounds.
+    const PiValue volume = sideVolumes[0] + sideVolumes[1];
     m.lateralArea = m.flatPieceArea = PiValue::fraction(0, 1);
     for (const Piece& p : m.pieces) {
         PiValue& sum = isCurved(p.kind) ? m.lateralArea : m.flatPieceArea;
         sum = sum + p.area;
-        volume = volume + p.volume;
     }
     m.baseArea = m.flatPieceArea;
     for (const ClosingDisc& c : m.closingDiscs) m.baseArea = m.baseArea + c.area;
@@ -362,7 +491,6 @@ BodyMeasures measureBody(std::span<const ProfilePoint> points, SweepAxis axis)
 
     // Pappus and Guldin, from the outline's area and centroid (the shoelace formula) and the
     // profile's length and centroid, not from the pieces.
-    const std::vector<Vec> outline = halfSectionOutline(q);
     double twiceArea = 0.0;
     double moment = 0.0;
     for (std::size_t i = 0; i < outline.size(); ++i) {
@@ -375,17 +503,24 @@ BodyMeasures measureBody(std::span<const ProfilePoint> points, SweepAxis axis)
     constexpr double kArea = kPixelsPerUnit * kPixelsPerUnit;
     m.halfSectionArea = std::abs(twiceArea) / 2 / kArea;
     m.sectionCentroidDistance = twiceArea == 0.0 ? 0.0 : std::abs(moment / (3 * twiceArea)) / kPixelsPerUnit;
-    m.pappusVolume = 2 * kPi * m.halfSectionArea * m.sectionCentroidDistance;
 
     double length = 0.0;
     double firstMoment = 0.0; // ∫ |r| ds along the profile
-    for (std::size_t i = 0; i + 1 < q.size(); ++i) {
-        const auto r1 = static_cast<double>(q[i].r);
-        const auto r2 = static_cast<double>(q[i + 1].r);
-        const double l = std::hypot(static_cast<double>(q[i + 1].a - q[i].a), r2 - r1);
-        length += l;
-        firstMoment += r1 * r2 >= 0 ? l * (std::abs(r1) + std::abs(r2)) / 2
-                                    : l * (r1 * r1 + r2 * r2) / (2 * (std::abs(r1) + std::abs(r2)));
+    if (m.overlapsCounted) {
+        // Each place of the surface once: its stretches, no longer the profile as drawn.
+        for (const Piece& p : m.pieces) {
+            length += p.slant * kPixelsPerUnit;
+            firstMoment += p.slant * (p.radius1 + p.radius2) / 2 * kArea;
+        }
+    } else {
+        for (std::size_t i = 0; i + 1 < q.size(); ++i) {
+            const auto r1 = static_cast<double>(q[i].r);
+            const auto r2 = static_cast<double>(q[i + 1].r);
+            const double l = std::hypot(static_cast<double>(q[i + 1].a - q[i].a), r2 - r1);
+            length += l;
+            firstMoment += r1 * r2 >= 0 ? l * (std::abs(r1) + std::abs(r2)) / 2
+                                        : l * (r1 * r1 + r2 * r2) / (2 * (std::abs(r1) + std::abs(r2)));
+        }
     }
     m.profileLength = length / kPixelsPerUnit;
     m.profileCentroidDistance = length == 0.0 ? 0.0 : firstMoment / length / kPixelsPerUnit;
@@ -396,16 +531,16 @@ BodyMeasures measureBody(std::span<const ProfilePoint> points, SweepAxis axis)
         m.mirroredSection.push_back(toPlane(axis, v.a, -v.r));
     }
 
-    const bool bothSides = std::any_of(q.begin(), q.end(), [](const AxisPoint& p) { return p.r > 0; })
-                        && std::any_of(q.begin(), q.end(), [](const AxisPoint& p) { return p.r < 0; });
-    if (bothSides) {
-        m.noVolume = NoVolumeReason::CrossesAxis;
+    if (m.crossesAxis) {
+        measureBothSides(m, outline, sideVolumes);
     } else if (!boundsOnce(outline)) {
         m.noVolume = NoVolumeReason::OutlineCrosses;
     } else {
         m.volume = absolute(volume);
         m.axialSectionArea = 2 * m.halfSectionArea;
     }
+    m.pappusVolume = 2 * kPi * m.halfSectionArea * m.sectionCentroidDistance;
+    if (m.overlapsCounted) m.sharesAddUp = false;
     return m;
 }
 

@@ -43,6 +43,7 @@ struct Development {
 struct Piece {
     PieceKind kind = PieceKind::Disc;
     int segment = 0;          // the segment from point `segment` to point `segment + 1`
+    int side = 1;             // the side of the axis it was drawn on: 1 or −1
     double along1 = 0.0;      // the coordinate along the axis at each end
     double along2 = 0.0;
     double radius1 = 0.0;
@@ -57,10 +58,12 @@ struct Piece {
     [[nodiscard]] double lesserRadius() const { return radius1 > radius2 ? radius2 : radius1; }
 };
 
-// A disc that closes the body where an end point of the profile lies off the axis.
+// A disc that closes the body where an end point of the profile lies off the axis; a ring
+// where the body covers its middle from both sides.
 struct ClosingDisc {
     double along = 0.0;
     double radius = 0.0;
+    double innerRadius = 0.0;
     PiValue area;
 };
 
@@ -72,7 +75,7 @@ enum class BodyStatus {
     FlatRing,     // OX: the profile turns in its own plane
 };
 
-enum class NoVolumeReason { None, CrossesAxis, OutlineCrosses };
+enum class NoVolumeReason { None, OutlineCrosses };
 
 enum class BodyShape { Cylinder, Cone, Frustum, Disc, Ring, Composite };
 
@@ -88,6 +91,13 @@ struct BodyMeasures {
     PiValue totalArea;
     NoVolumeReason noVolume = NoVolumeReason::None;
     PiValue volume;           // where noVolume is None
+    // The profile has points on both sides of the axis: the body is what both sides sweep.
+    bool crossesAxis = false;
+    // Pieces lay on one another, or inside the body: each place of the surface is counted
+    // once, and the surface inside the body not at all.
+    bool overlapsCounted = false;
+    // The pieces' volumes add up to the body's (their signs taken against the sum's).
+    bool sharesAddUp = true;
     double axialSectionArea = 0.0; // 2A, where noVolume is None
 
     // Pappus and Guldin, from the half-section's area and centroid and from the profile's

@@ -153,6 +153,16 @@ std::string heading(const BodyMeasures& m)
     case BodyShape::Ring: return "Кільце";
     case BodyShape::Composite: break;
     }
+    // One curved piece and no base: a profile drawn back over itself sweeps the surface alone.
+    if (m.pieces.size() == 1 && m.closingDiscs.empty()) {
+        switch (m.pieces.front().kind) {
+        case PieceKind::Cylinder: return "Бічна поверхня циліндра";
+        case PieceKind::Cone: return "Бічна поверхня конуса";
+        case PieceKind::Frustum: return "Бічна поверхня зрізаного конуса";
+        case PieceKind::Disc:
+        case PieceKind::Ring: break;
+        }
+    }
     std::string name = compositeName(m.pieces.size());
     name.replace(0, std::string("с").size(), "С");
     return name;
@@ -206,7 +216,7 @@ MeasuresText describeBody(const BodyMeasures& m, std::string_view decimalSeparat
         return t;
     case BodyStatus::TooFewPoints:
         t.heading = "Замало точок";
-        t.note = "Профіль тіла — це щонайменше дві точки: клацніть на полотні ще раз.";
+        t.note = "Профіль тіла — це щонайменше дві різні точки: клацніть на полотні ще раз в іншому місці.";
         return t;
     case BodyStatus::NoSurface:
         t.heading = "Поверхні немає";
@@ -238,14 +248,16 @@ MeasuresText describeBody(const BodyMeasures& m, std::string_view decimalSeparat
     t.pappusArea = "Площа, яку замітає профіль: 2π · L · d = 2π · " + n(m.profileLength) + " · "
                  + n.fixed(m.profileCentroidDistance) + " ≈ " + n.fixed(m.pappusArea) + " (сума частин ≈ "
                  + n.fixed(swept.value) + ")";
+    if (m.crossesAxis) {
+        t.note = "Профіль перетинає вісь обертання: тіло — усе, що замітають його частини з обох боків від осі, "
+                 "а простір, який замітають обидві, лічиться один раз.";
+    }
+    if (m.overlapsCounted) {
+        t.note += std::string(t.note.empty() ? "" : " ")
+                + "Частини поверхні, що лягають одна на одну, пораховано один раз, а ті, що опинилися всередині "
+                  "тіла, до його поверхні не входять.";
+    }
     switch (m.noVolume) {
-    case NoVolumeReason::CrossesAxis:
-        // Its parts on the two sides may sweep the same space (a profile folded across the
-        // axis) or not (one slanted segment sweeps two cones): either way the half-section
-        // is no one polygon on one side of the axis.
-        t.note = "Профіль перетинає вісь обертання, тож його півпереріз лежить по обидва боки від осі "
-                 "й не обмежує тіло однозначно: подано лише площі.";
-        return t;
     case NoVolumeReason::OutlineCrosses:
         t.note = "Контур півперерізу (профіль, перпендикуляри з його кінців на вісь і вісь між ними) "
                  "перетинає сам себе, тож тіло не обмежене однозначно: подано лише площі.";
@@ -276,7 +288,7 @@ std::vector<PieceRow> pieceRows(const BodyMeasures& m, std::string_view decimalS
         row.dimensions = pieceDimensions(p, n);
         row.formula = pieceFormula(p.kind);
         row.area = n.pi(p.area);
-        if (m.noVolume != NoVolumeReason::None) {
+        if (m.noVolume != NoVolumeReason::None || !m.sharesAddUp) {
             row.volume = "—";
         } else {
             const std::string share = formatPiShort(absolute(p.volume), decimalSeparator);

@@ -20,7 +20,7 @@ struct MeasuresText {
     std::string axialSection;
     std::string pappusVolume;
     std::string pappusArea;
-    std::string note;         // why there is no volume, or what to do first
+    std::string note;         // why there is no volume, what to do first, or how the body was counted
     std::string offGrid;      // how many vertices lie off the grid's nodes, and what helps
     std::string pictureTitle; // what the picture of the section shows
 };

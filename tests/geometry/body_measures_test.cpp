@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Bodies, TextbookBody, testing::Values(
              "Складене тіло з 4 частин", {K::Disc, K::Cone, K::Cone, K::Disc},
              "≈ 67,96", "18π ≈ 56,55", "≈ 124,51", "12π ≈ 37,70", 12},
     BodyCase{"CrossingTheAxisSplitsIntoTwoCones", profile({{-30, 0}, {30, 80}}), SweepAxis::OZ,
-             "Складене тіло з 2 частин", {K::Cone, K::Cone}, "30π ≈ 94,25", "18π ≈ 56,55", "48π ≈ 150,80", "", 0},
+             "Складене тіло з 2 частин", {K::Cone, K::Cone}, "30π ≈ 94,25", "18π ≈ 56,55", "48π ≈ 150,80",
+             "24π ≈ 75,40", 24},
     BodyCase{"OutlineCrossingItself", profile({{10, 0}, {30, 40}, {30, 0}, {10, 40}}), SweepAxis::OZ,
              "Складене тіло з 3 частин", {K::Frustum, K::Cylinder, K::Frustum},
              "≈ 187,80", "2π ≈ 6,28", "≈ 194,08", "", 0}),
@@ -130,7 +131,6 @@ TEST(BodyStatus, SaysWhatIsMissing)
     EXPECT_NE(zl::describeBody(zl::measureBody(two, SweepAxis::None), ",").note.find("|| OZ"), std::string::npos);
     EXPECT_EQ(zl::measureBody(profile({{30, 0}}), SweepAxis::OZ).status, zl::BodyStatus::TooFewPoints);
     EXPECT_EQ(zl::measureBody(profile({{0, 0}, {0, 50}}), SweepAxis::OZ).status, zl::BodyStatus::NoSurface);
-    EXPECT_EQ(zl::measureBody(profile({{30, 10}, {30, 10}}), SweepAxis::OZ).status, zl::BodyStatus::NoSurface);
 }
 
 // A vertex clicked a pixel beside a node is counted and the window says what helps, in the
@@ -202,17 +202,65 @@ TEST(PieceRows, ShareSignsFollowTheBodyNotTheDrawingDirection)
     }
 }
 
-// One slanted segment across the axis sweeps two cones apex to apex, not the same space
-// twice: the note says only what holds for every profile that crosses the axis.
-TEST(MeasuresText, AProfileAcrossTheAxisHasAreasAndATrueNote)
+// A turn takes a point and its mirror image in the axis to one circle: the body is what both
+// sides of the profile sweep, each place of its surface counted once and nothing inside it.
+struct OverlapCase {
+    const char* name;
+    std::vector<ProfilePoint> points;
+    SweepAxis axis;
+    const char* heading;
+    const char* lateral;
+    const char* bases;
+    const char* volume;
+};
+
+class OverlappingProfile : public testing::TestWithParam<OverlapCase> {};
+
+TEST_P(OverlappingProfile, CountsEachPlaceOnce)
 {
-    const BodyMeasures m = zl::measureBody(profile({{-30, 40}, {30, -40}}), SweepAxis::OZ);
-    EXPECT_EQ(m.noVolume, zl::NoVolumeReason::CrossesAxis);
+    const OverlapCase& c = GetParam();
+    const BodyMeasures m = zl::measureBody(c.points, c.axis);
     const zl::MeasuresText t = zl::describeBody(m, ",");
-    EXPECT_EQ(t.volume, "");
-    EXPECT_EQ(t.note, "Профіль перетинає вісь обертання, тож його півпереріз лежить по обидва боки від осі "
-                      "й не обмежує тіло однозначно: подано лише площі.");
-    EXPECT_EQ(t.note.find("той самий"), std::string::npos);
+    EXPECT_EQ(t.heading, c.heading);
+    EXPECT_EQ(pi(m.lateralArea), c.lateral);
+    EXPECT_EQ(pi(m.baseArea), c.bases);
+    ASSERT_EQ(m.noVolume, zl::NoVolumeReason::None);
+    EXPECT_EQ(pi(m.volume), c.volume);
+    EXPECT_NEAR(m.pappusVolume, m.volume.value, 1e-9);
+    EXPECT_EQ(t.note.find("той самий"), std::string::npos) << t.note;
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, OverlappingProfile, testing::Values(
+    OverlapCase{"FlatSegmentAcrossTheAxisIsOneDisc", profile({{-30, 20}, {30, 20}}), SweepAxis::OZ,
+                "Круг", "0", "9π ≈ 28,27", "0"},
+    OverlapCase{"SegmentDrawnBackOverItselfIsOneSurface", profile({{0, 30}, {30, 0}, {0, 30}}), SweepAxis::OY,
+                "Бічна поверхня конуса", "≈ 39,99", "0", "0"},
+    // Two cylinders, R = 3 above the floor and R = 2 below it: the floor's middle is inside.
+    OverlapCase{"CylindersOnEitherSideAtDifferentHeights", profile({{30, 40}, {30, 0}, {-20, 0}, {-20, -30}}),
+                SweepAxis::OZ, "Складене тіло з 3 частин", "36π ≈ 113,10", "18π ≈ 56,55", "48π ≈ 150,80"},
+    // R = 2 from 0 to 6 through R = 3 from 0 to 4: the thin one's side up to 4 is inside.
+    OverlapCase{"ThinCylinderThroughAThickOne", profile({{30, 40}, {30, 0}, {-20, 0}, {-20, 60}}), SweepAxis::OZ,
+                "Складене тіло з 3 частин", "32π ≈ 100,53", "18π ≈ 56,55", "≈ 138,23"},
+    OverlapCase{"SquareAroundTheAxisIsACylinder", profile({{-20, 0}, {20, 0}, {20, 30}, {-20, 30}, {-20, 0}}),
+                SweepAxis::OZ, "Циліндр", "12π ≈ 37,70", "8π ≈ 25,13", "12π ≈ 37,70"}),
+    zl::test::CaseName{});
+
+TEST(OverlappingProfile, NotesHowTheBodyWasCounted)
+{
+    const zl::MeasuresText crossing = zl::describeBody(zl::measureBody(profile({{-30, 40}, {30, -40}}), SweepAxis::OZ), ",");
+    EXPECT_NE(crossing.note.find("з обох боків від осі"), std::string::npos) << crossing.note;
+    const BodyMeasures folded = zl::measureBody(profile({{30, 40}, {30, 0}, {-20, 0}, {-20, -30}}), SweepAxis::OZ);
+    EXPECT_NE(zl::describeBody(folded, ",").note.find("пораховано один раз"), std::string::npos);
+    for (const zl::PieceRow& row : zl::pieceRows(folded, ",")) EXPECT_EQ(row.volume, "—") << row.segment;
+}
+
+TEST(BodyStatus, APointPressedTwiceIsOnePoint)
+{
+    for (const SweepAxis axis : {SweepAxis::OZ, SweepAxis::OX}) {
+        const BodyMeasures m = zl::measureBody(profile({{30, 10}, {30, 10}}), axis);
+        EXPECT_EQ(m.status, zl::BodyStatus::TooFewPoints);
+        EXPECT_NE(zl::describeBody(m, ",").note.find("дві різні точки"), std::string::npos);
+    }
 }
 
 // The axial section's outline in the drawing plane (h across, v up): the half-section, the
@@ -302,10 +350,11 @@ TEST(CompositeName, TakesTheGenitiveOfItsNumber)
 }
 
 // The disc method, apart from the measuring code: at each a the solid's cross-section is
-// the annuli between the outline's crossings of the line, paired from below. Two-point
+// the annuli between the outline's crossings of the line, paired from below, on both sides
+// of the axis. Two-point
 // Gauss on a fine grid between the outline's vertices, where the cross-section jumps or
 // bends, is exact for the quadratic pieces between them.
-double discMethodVolume(const std::vector<ProfilePoint>& closedOutline)
+double discMethodVolume(const std::vector<ProfilePoint>& closedOutline, int cells = 200)
 {
     std::vector<std::pair<double, double>> ar; // (a, r) in units, OZ
     std::vector<double> breaks;
@@ -315,13 +364,12 @@ double discMethodVolume(const std::vector<ProfilePoint>& closedOutline)
     }
     std::sort(breaks.begin(), breaks.end());
     breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
-    constexpr int kCells = 200;
     double sum = 0.0;
     std::vector<double> rs;
     for (std::size_t b = 0; b + 1 < breaks.size(); ++b) {
-        const double h = (breaks[b + 1] - breaks[b]) / kCells;
+        const double h = (breaks[b + 1] - breaks[b]) / cells;
         const double g = h / (2 * std::sqrt(3.0));
-        for (int i = 0; i < kCells; ++i) {
+        for (int i = 0; i < cells; ++i) {
             const double mid = breaks[b] + (i + 0.5) * h;
             for (const double a : {mid - g, mid + g}) {
                 rs.clear();
@@ -332,8 +380,22 @@ double discMethodVolume(const std::vector<ProfilePoint>& closedOutline)
                     rs.push_back(r1 + (a - a1) * (r2 - r1) / (a2 - a1));
                 }
                 std::sort(rs.begin(), rs.end());
+                // A turn takes r and −r to one circle: the annuli folded onto r ≥ 0 and joined.
+                std::vector<std::pair<double, double>> folded;
                 for (std::size_t k = 0; k + 1 < rs.size(); k += 2) {
-                    sum += (rs[k + 1] * rs[k + 1] - rs[k] * rs[k]) * h / 2;
+                    const double lo = rs[k];
+                    const double hi = rs[k + 1];
+                    if (lo >= 0) folded.push_back({lo, hi});
+                    else if (hi <= 0) folded.push_back({-hi, -lo});
+                    else folded.insert(folded.end(), {{0.0, -lo}, {0.0, hi}});
+                }
+                std::sort(folded.begin(), folded.end());
+                double top = 0.0;
+                for (auto [lo, hi] : folded) {
+                    lo = std::max(lo, top);
+                    if (hi <= lo) continue;
+                    sum += (hi * hi - lo * lo) * h / 2;
+                    top = hi;
                 }
             }
         }
@@ -342,7 +404,7 @@ double discMethodVolume(const std::vector<ProfilePoint>& closedOutline)
 }
 
 // Random simple outlines: points around a centre off the axis, in order of their angle.
-std::vector<ProfilePoint> randomStarProfile(std::mt19937& random)
+std::vector<ProfilePoint> randomStarProfile(std::mt19937& random, int centre = 100)
 {
     std::uniform_int_distribution<int> count(3, 12);
     std::uniform_real_distribution<double> turn(0.0, 2 * std::numbers::pi);
@@ -354,7 +416,7 @@ std::vector<ProfilePoint> randomStarProfile(std::mt19937& random)
     std::vector<ProfilePoint> points;
     for (double angle : angles) {
         const int d = reach(random);
-        const ProfilePoint p{static_cast<int>(std::lround(100 + d * std::cos(angle))),
+        const ProfilePoint p{static_cast<int>(std::lround(centre + d * std::cos(angle))),
                              static_cast<int>(std::lround(d * std::sin(angle)))};
         if (points.empty() || points.back().x != p.x || points.back().y != p.y) points.push_back(p);
     }
@@ -378,6 +440,26 @@ TEST(RandomProfiles, VolumeAgreesWithTheDiscMethod)
     EXPECT_GT(measured, 30);
 }
 
+// Outlines around a centre near the axis, so that most of them cross it and their two sides
+// sweep into each other. Where the folded sides meet, the cross-section bends between the
+// vertices: the grid is finer there.
+TEST(RandomProfiles, OutlinesAcrossTheAxisAgreeWithTheDiscMethod)
+{
+    std::mt19937 random(23);
+    int measured = 0;
+    for (int i = 0; i < 40; ++i) {
+        const auto points = randomStarProfile(random, 15);
+        const BodyMeasures m = zl::measureBody(points, SweepAxis::OZ);
+        if (m.noVolume != zl::NoVolumeReason::None) continue;
+        ++measured;
+        const double expected = discMethodVolume(points, 2000);
+        EXPECT_NEAR(m.volume.value, expected, 1e-6 * expected) << "case " << i;
+        // The surface holds nothing twice: never more than the profile sweeps.
+        EXPECT_LE((m.lateralArea + m.flatPieceArea).value, m.pappusArea + 1e-9) << "case " << i;
+    }
+    EXPECT_GT(measured, 25);
+}
+
 // An open profile whose heights only rise: the disc method on the region under it, closed
 // by the perpendiculars from its ends and the axis.
 TEST(RandomProfiles, OpenGraphsAgreeWithTheDiscMethod)
@@ -397,6 +479,29 @@ TEST(RandomProfiles, OpenGraphsAgreeWithTheDiscMethod)
         outline.push_back(points.front());
         const double expected = discMethodVolume(outline);
         EXPECT_NEAR(m.volume.value, expected, 1e-6 * expected) << "case " << i;
+    }
+}
+
+// Open profiles whose heights only rise, now on both sides of the axis: at each height the
+// body is the disc of the radius the profile has there, whichever side it is on.
+TEST(RandomProfiles, OpenGraphsAcrossTheAxisAgreeWithTheDiscMethod)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> step(1, 40);
+    std::uniform_int_distribution<int> radius(-60, 60);
+    for (int i = 0; i < 30; ++i) {
+        std::vector<ProfilePoint> points;
+        int z = -step(random);
+        for (int k = 0; k < 8; ++k) points.push_back({radius(random), z += step(random)});
+        const BodyMeasures m = zl::measureBody(points, SweepAxis::OZ);
+        ASSERT_EQ(m.noVolume, zl::NoVolumeReason::None) << "case " << i;
+        std::vector<ProfilePoint> outline = points;
+        outline.push_back({0, points.back().y});
+        outline.push_back({0, points.front().y});
+        outline.push_back(points.front());
+        const double expected = discMethodVolume(outline);
+        EXPECT_NEAR(m.volume.value, expected, 1e-6 * expected) << "case " << i;
+        EXPECT_NEAR(m.pappusVolume, expected, 1e-6 * expected) << "case " << i;
     }
 }
 

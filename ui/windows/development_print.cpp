@@ -29,15 +29,18 @@ QPolygonF polygon(const std::vector<zl::SheetPoint>& points, double mm, QPointF 
     return p;
 }
 
-// The discs that close the body, as pieces whose development is the disc itself.
+// The discs that close the body, as pieces whose development is the disc itself (a ring
+// where the body goes on through the disc's middle).
 std::vector<zl::Piece> closingPieces(const zl::BodyMeasures& body)
 {
     std::vector<zl::Piece> pieces;
     for (const zl::ClosingDisc& disc : body.closingDiscs) {
         zl::Piece p;
-        p.kind = zl::PieceKind::Disc;
-        p.development.shape = zl::Development::Shape::Disc;
+        const bool ring = disc.innerRadius > 0.0;
+        p.kind = ring ? zl::PieceKind::Ring : zl::PieceKind::Disc;
+        p.development.shape = ring ? zl::Development::Shape::Ring : zl::Development::Shape::Disc;
         p.development.outerRadius = disc.radius;
+        p.development.innerRadius = disc.innerRadius;
         pieces.push_back(p);
     }
     return pieces;
@@ -68,8 +71,9 @@ void paintDevelopments(QPagedPaintDevice& pages, const zl::BodyMeasures& body)
         const zl::Piece& piece = pieces[i];
         const zl::DevelopmentSheet sheet =
             zl::developmentSheet(piece, kPrintableWidth, kPrintableHeight - kTextRoom, separator);
-        const std::string name = i < body.pieces.size() ? zl::describeDevelopment(piece, separator).title
-                                                        : "Круг, що закриває тіло";
+        const char* closingName = piece.kind == zl::PieceKind::Ring ? "Кільце, що закриває тіло" : "Круг, що закриває тіло";
+        const std::string name =
+            i < body.pieces.size() ? zl::describeDevelopment(piece, separator).title : closingName;
         painter.setPen(Qt::black);
         painter.setFont(title);
         painter.drawText(QRectF(0, 0, kPrintableWidth * mm, 8 * mm), Qt::AlignLeft | Qt::AlignVCenter,
