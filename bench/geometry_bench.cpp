@@ -173,7 +173,7 @@ void BM_OpenMaxBodyFile(benchmark::State& state)
     auto made = makeBody(100, kMaxBodyStep, true);
     const auto file = std::filesystem::temp_directory_path() / "zl_bench_largest.zorelad";
     {
-        std::ofstream(file, std::ios::binary) << zl::workFileText(zl::currentWork(*made, zl::SweepAxis::OZ));
+        std::ofstream(file, std::ios::binary) << zl::workFileText(zl::currentWork(*made));
     }
     auto s = std::make_unique<zl::GeometryState>();
     zl::ImageSurface surface;

@@ -8,9 +8,6 @@
 
 namespace zl {
 
-// The axis of the last sweep; the main window keeps it beside the geometry state.
-enum class SweepAxis { None, OX, OY, OZ };
-
 // One grid cell of the surface is the unit of every measure.
 inline constexpr double kPixelsPerUnit = kGridSpacing;
 

@@ -65,6 +65,9 @@ private:
 
 // The whole geometry of the program: profile, body and the counters and flags that the
 // drawing, sweeping and turning share. The program makes exactly one.
+// The axis a sweep revolves the profile about.
+enum class SweepAxis { None, OX, OY, OZ };
+
 struct GeometryState {
     // Profile[k - 1] is point k, the k-th click since start-up or the last Clear.
     std::array<ProfilePoint, kMaxProfilePoints> Profile{};
@@ -83,6 +86,9 @@ struct GeometryState {
     int LastMouseX = 0;
     int LastMouseY = 0;
     int LastScrollPos = 0;
+    // The program's own: the axis of the last sweep, so that the body on the surface is
+    // known as a work (the axis and the profile) and not only as its picture.
+    SweepAxis lastSweep = SweepAxis::None;
 };
 
 } // namespace zl

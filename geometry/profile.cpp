@@ -90,12 +90,12 @@ void AddProfilePoint(GeometryState& s, DrawingSurface& surface, ReadoutSink& out
     // nor leave a half-drawn one behind.
     if (s.PointCount >= kMaxProfilePoints) return;
 
-    out.show(Readout::Edit3, shapeName(s.PointCount));
+    out.show(Readout::ProfileShape, shapeName(s.PointCount));
     surface.setPenColour(s.DrawColour);
     ++s.PointCount;
-    showInteger(out, Readout::Label5, s.PointCount);
-    showInteger(out, Readout::Label15, s.PointCount);
-    showInteger(out, Readout::Label14, s.PointCount);
+    showInteger(out, Readout::PointCount, s.PointCount);
+    showInteger(out, Readout::LastPointNumberByZ, s.PointCount);
+    showInteger(out, Readout::LastPointNumberByY, s.PointCount);
 
     surface.Ellipse(X - 2, Y - 2, X + 2, Y + 2);
     if (!s.PenPlaced) surface.MoveTo(X, Y);
@@ -106,8 +106,8 @@ void AddProfilePoint(GeometryState& s, DrawingSurface& surface, ReadoutSink& out
     p.x = X - surface.width() / 2;
     p.y = surface.height() / 2 - Y;
     p.colour = s.DrawColour;
-    showInteger(out, Readout::Label3, p.x);
-    showInteger(out, Readout::Label4, p.y);
+    showInteger(out, Readout::LastPointY, p.x);
+    showInteger(out, Readout::LastPointZ, p.y);
 
     s.BodyPointCount = s.PointCount;
     s.TurnAngle = 0.0;
@@ -154,14 +154,14 @@ void Clear(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
     s.TurnAngle = 0.0;
     s.StepCount = 0;
     s.BodyReady = false;
-    out.show(Readout::Edit3, "");
-    out.show(Readout::Label9, "");
+    out.show(Readout::ProfileShape, "");
+    out.show(Readout::BodyVertexCount, "");
 }
 
 void showStepAngle(const GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator)
 {
     char buffer[kNumberBufferSize];
-    out.show(Readout::Edit2, formatGeneral(s.StepAngle, decimalSeparator, buffer));
+    out.show(Readout::StepAngle, formatGeneral(s.StepAngle, decimalSeparator, buffer));
 }
 
 void resetAtCreation(GeometryState& s, ReadoutSink& out)
@@ -170,7 +170,7 @@ void resetAtCreation(GeometryState& s, ReadoutSink& out)
     s.TurnAngle = 0.0;
     s.PointCount = 0;
     s.BodyReady = false;
-    out.show(Readout::Label5, "0");
+    out.show(Readout::PointCount, "0");
 }
 
 } // namespace zl

@@ -6,18 +6,19 @@
 
 namespace zl {
 
-// The read-outs of the main window that the geometry writes, named after their controls.
+// The read-outs the geometry writes, by what they say; the main window puts each into its
+// control (named in brackets). Y runs across the surface, Z up, as the read-outs name them.
 enum class Readout {
-    Edit3,   // shape name of the profile
-    Label5,  // number of profile points
-    Label14, // number of the last point, beside "Y"
-    Label15, // number of the last point, beside "Z"
-    Label3,  // x of the last point
-    Label4,  // y of the last point
-    Label9,  // vertex count of the body
-    Label10, // cursor x
-    Label11, // cursor y
-    Edit2,   // StepAngle
+    ProfileShape,        // the name of the shape drawn so far (Edit3)
+    PointCount,          // the number of profile points (Label5)
+    LastPointNumberByY,  // the last point's number, beside "Y" (Label14)
+    LastPointNumberByZ,  // the last point's number, beside "Z" (Label15)
+    LastPointY,          // the last point's Y (Label3)
+    LastPointZ,          // the last point's Z (Label4)
+    BodyVertexCount,     // the body's vertex count (Label9)
+    CursorY,             // the cursor's Y (Label10)
+    CursorZ,             // the cursor's Z (Label11)
+    StepAngle,           // the density, StepAngle (Edit2)
 };
 
 class ReadoutSink {

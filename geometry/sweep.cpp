@@ -38,7 +38,7 @@ struct AboutOY {
 template <typename Axis>
 void sweep(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
 {
-    out.show(Readout::Edit3, "");
+    out.show(Readout::ProfileShape, "");
     s.StepCount = 0;
     s.BodyReady = true;
     s.TurnAngle = 0.0;
@@ -73,7 +73,7 @@ void sweep(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
     s.LastMouseX = 0;
     s.LastMouseY = 0;
 
-    showInteger(out, Readout::Label9, static_cast<long long>(columns - 1) * s.StepCount);
+    showInteger(out, Readout::BodyVertexCount, static_cast<long long>(columns - 1) * s.StepCount);
 }
 
 } // namespace
@@ -81,16 +81,19 @@ void sweep(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
 void RevolveOX(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
 {
     sweep<AboutOX>(s, surface, out);
+    s.lastSweep = SweepAxis::OX;
 }
 
 void RevolveOZ(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
 {
     sweep<AboutOZ>(s, surface, out);
+    s.lastSweep = SweepAxis::OZ;
 }
 
 void RevolveOY(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
 {
     sweep<AboutOY>(s, surface, out);
+    s.lastSweep = SweepAxis::OY;
 }
 
 void densityUp(GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator)

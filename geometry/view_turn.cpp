@@ -452,8 +452,8 @@ bool scrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double
 bool mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X,
                           int Y)
 {
-    showInteger(out, Readout::Label10, X - surface.width() / 2);
-    showInteger(out, Readout::Label11, surface.height() / 2 - Y);
+    showInteger(out, Readout::CursorY, X - surface.width() / 2);
+    showInteger(out, Readout::CursorZ, surface.height() / 2 - Y);
     if (!s.BodyReady) return false;
 
     if (isPastFullTurn(s.TurnAngle) || isPastMinusFullTurn(s.TurnAngle)) {

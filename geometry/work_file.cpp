@@ -205,7 +205,7 @@ std::string cellsText(int pixels, std::string_view decimalSeparator, std::string
     return text;
 }
 
-PupilWork currentWork(const GeometryState& s, SweepAxis lastSweep)
+PupilWork currentWork(const GeometryState& s)
 {
     PupilWork work;
     work.stepAngle = s.StepAngle;
@@ -213,7 +213,7 @@ PupilWork currentWork(const GeometryState& s, SweepAxis lastSweep)
     if (s.PointCount == 0 && !s.BodyReady) return work;
     const int count = std::clamp(s.BodyPointCount, 0, kMaxProfilePoints);
     work.points.assign(s.Profile.begin(), s.Profile.begin() + count);
-    work.axis = s.BodyReady ? lastSweep : SweepAxis::None;
+    work.axis = s.BodyReady ? s.lastSweep : SweepAxis::None;
     return work;
 }
 
@@ -273,7 +273,7 @@ void openWork(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, const
     // surface without a body, which a new window shows as 0 vertices.
     surface.setPenColour(kBlack);
     Clear(s, surface, out);
-    out.show(Readout::Label9, "0");
+    out.show(Readout::BodyVertexCount, "0");
     for (const ProfilePoint& p : work.points) {
         s.DrawColour = p.colour;
         AddProfilePoint(s, surface, out, p.x + surface.width() / 2, surface.height() / 2 - p.y);

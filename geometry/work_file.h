@@ -27,7 +27,7 @@ struct PupilWork {
 // The work on the surface now: the profile's points (none on a surface that Clear left
 // blank), and the axis of the last sweep where the body on the surface is that sweep's (a
 // point added after a sweep begins a new profile, not yet swept).
-[[nodiscard]] PupilWork currentWork(const GeometryState& s, SweepAxis lastSweep);
+[[nodiscard]] PupilWork currentWork(const GeometryState& s);
 
 // The file of a work: UTF-8 text a teacher can also write by hand, for example
 //     Зорелад 1

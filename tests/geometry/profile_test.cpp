@@ -62,11 +62,11 @@ TEST_P(ShapeName, FollowsThePointCount)
     const auto& c = GetParam();
     Fixture f;
     for (int i = 0; i < c.clicks; ++i) f.click(10 + i, 20);
-    EXPECT_EQ(f[Readout::Edit3], c.expected);
+    EXPECT_EQ(f[Readout::ProfileShape], c.expected);
     const std::string count = std::to_string(c.clicks);
-    EXPECT_EQ(f[Readout::Label5], count);
-    EXPECT_EQ(f[Readout::Label14], count);
-    EXPECT_EQ(f[Readout::Label15], count);
+    EXPECT_EQ(f[Readout::PointCount], count);
+    EXPECT_EQ(f[Readout::LastPointNumberByY], count);
+    EXPECT_EQ(f[Readout::LastPointNumberByZ], count);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ShapeName, testing::Values(
@@ -93,8 +93,8 @@ TEST(AddProfilePoint, StoresPixelsAsCentreCoordinates)
         EXPECT_EQ(f.s.Profile[0].x, c.x);
         EXPECT_EQ(f.s.Profile[0].y, c.y);
         EXPECT_EQ(f.s.Profile[0].colour, zl::kLime);
-        EXPECT_EQ(f[Readout::Label3], std::to_string(c.x));
-        EXPECT_EQ(f[Readout::Label4], std::to_string(c.y));
+        EXPECT_EQ(f[Readout::LastPointY], std::to_string(c.x));
+        EXPECT_EQ(f[Readout::LastPointZ], std::to_string(c.y));
     }
 }
 
@@ -140,7 +140,7 @@ TEST(AddProfilePoint, ClickAfterSweepContinuesTheProfile)
     f.surface.ops.clear();
     f.click(600, 50);
     EXPECT_EQ(f.s.PointCount, 6);
-    EXPECT_EQ(f[Readout::Edit3], "П'ятикутник");
+    EXPECT_EQ(f[Readout::ProfileShape], "П'ятикутник");
     EXPECT_FALSE(f.s.BodyReady);
     EXPECT_EQ(f.s.StepCount, 63); // the body tables are not touched
     // The segment runs from the last body vertex drawn: no MoveTo before the line.
@@ -215,8 +215,8 @@ TEST(Clear, ResetsTheSurfaceAndCountsButKeepsProfileAndBody)
     EXPECT_FALSE(f.s.BodyReady);
     EXPECT_EQ(f.s.TurnAngle, 0.0);
     EXPECT_EQ(f.s.DrawColour, zl::kWhite);
-    EXPECT_EQ(f[Readout::Edit3], "");
-    EXPECT_EQ(f[Readout::Label9], "");
+    EXPECT_EQ(f[Readout::ProfileShape], "");
+    EXPECT_EQ(f[Readout::BodyVertexCount], "");
     // Kept: the profile, the body, the density, the scroll position and the last-point
     // read-outs.
     EXPECT_EQ(f.s.BodyPointCount, 5);
@@ -224,17 +224,17 @@ TEST(Clear, ResetsTheSurfaceAndCountsButKeepsProfileAndBody)
     EXPECT_EQ(f.s.BodyX.at(10, 3), cell);
     EXPECT_EQ(f.s.StepAngle, 0.1);
     EXPECT_EQ(f.s.LastScrollPos, 40);
-    EXPECT_EQ(f[Readout::Label5], "5");
-    EXPECT_EQ(f[Readout::Label3], "90");
-    EXPECT_EQ(f[Readout::Label4], "-100");
+    EXPECT_EQ(f[Readout::PointCount], "5");
+    EXPECT_EQ(f[Readout::LastPointY], "90");
+    EXPECT_EQ(f[Readout::LastPointZ], "-100");
 
     // A sweep right after Clear revolves the profile clicked before it.
     zl::RevolveOX(f.s, f.surface, f.out);
-    EXPECT_EQ(f[Readout::Label9], "252");
+    EXPECT_EQ(f[Readout::BodyVertexCount], "252");
     // And the next click starts counting at 1, drawing on from the last vertex.
     f.surface.ops.clear();
     f.click(10, 10);
-    EXPECT_EQ(f[Readout::Label5], "1");
+    EXPECT_EQ(f[Readout::PointCount], "1");
     EXPECT_EQ(f.surface.count("MoveTo"), 0);
 }
 

@@ -37,8 +37,8 @@ TEST_P(SweepRows, EndAtTheFirstRowPastAFullTurn)
         f.surface.ops.clear();
         sweep(f.s, f.surface, f.out);
         EXPECT_EQ(f.s.StepCount, c.rows);
-        EXPECT_EQ(f[Readout::Label9], c.label9);
-        EXPECT_EQ(f[Readout::Edit3], "");
+        EXPECT_EQ(f[Readout::BodyVertexCount], c.label9);
+        EXPECT_EQ(f[Readout::ProfileShape], "");
         EXPECT_TRUE(f.s.BodyReady);
         EXPECT_EQ(f.s.TurnAngle, 0.0);
         EXPECT_EQ(f.s.LastMouseX, 0);
@@ -129,7 +129,7 @@ TEST_P(SweepGuard, StopsAtTheLastTableRow)
     f.s.StepAngle = GetParam().stepAngle;
     zl::RevolveOZ(f.s, f.surface, f.out);
     EXPECT_EQ(f.s.StepCount, zl::kMaxBodyRows);
-    EXPECT_EQ(f[Readout::Label9], "10000");
+    EXPECT_EQ(f[Readout::BodyVertexCount], "10000");
     EXPECT_EQ(f.s.TurnAngle, 0.0);
 }
 
@@ -151,13 +151,13 @@ TEST(Density, DriftsInPlainFloatingPoint)
     Fixture f;
     for (int i = 0; i < 5; ++i) zl::densityUp(f.s, f.out, ".");
     EXPECT_EQ(f.s.StepAngle, 0.15000000000000002);
-    EXPECT_EQ(f[Readout::Edit2], "0.15");
+    EXPECT_EQ(f[Readout::StepAngle], "0.15");
 
     f.s.StepAngle = 0.1;
     for (int i = 0; i < 10; ++i) zl::densityDown(f.s, f.out, ",");
     EXPECT_GT(f.s.StepAngle, 0.0);
     EXPECT_LT(f.s.StepAngle, 1e-16);
-    EXPECT_EQ(f[Readout::Edit2], "1,04083408558608E-17");
+    EXPECT_EQ(f[Readout::StepAngle], "1,04083408558608E-17");
 
     zl::densityDown(f.s, f.out, ",");
     const double negative = f.s.StepAngle;
@@ -165,7 +165,7 @@ TEST(Density, DriftsInPlainFloatingPoint)
     f.out.shown.clear();
     zl::densityDown(f.s, f.out, ",");
     EXPECT_EQ(f.s.StepAngle, negative);
-    EXPECT_EQ(f[Readout::Edit2], "-0,00999999999999999");
+    EXPECT_EQ(f[Readout::StepAngle], "-0,00999999999999999");
 }
 
 } // namespace

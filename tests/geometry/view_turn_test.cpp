@@ -336,8 +336,8 @@ TEST(MouseMove, ShowsTheCursorAndWaitsForABody)
     f.s.LastMouseY = 9;
     for (const auto& c : cases) {
         EXPECT_FALSE(zl::mouseMoveOverSurface(f.s, f.surface, f.out, c.X, c.Y));
-        EXPECT_EQ(f[Readout::Label10], c.x);
-        EXPECT_EQ(f[Readout::Label11], c.y);
+        EXPECT_EQ(f[Readout::CursorY], c.x);
+        EXPECT_EQ(f[Readout::CursorZ], c.y);
     }
     EXPECT_TRUE(f.surface.ops.empty());
     EXPECT_EQ(f.s.LastMouseX, 7);

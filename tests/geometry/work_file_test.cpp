@@ -70,11 +70,11 @@ class WorkRoundTrip : public testing::TestWithParam<BodyCase> {};
 TEST_P(WorkRoundTrip, OpensAsItWasRightAfterItsSweep)
 {
     Fixture made;
-    made.out.show(zl::Readout::Label9, "0");   // as a new main window shows it
+    made.out.show(zl::Readout::BodyVertexCount, "0");   // as a new main window shows it
     made.surface.setPenColour(zl::kBlack);
     zl::ResetSurface(made.s, made.surface);
     make(made, GetParam());
-    const zl::PupilWork work = zl::currentWork(made.s, GetParam().axis);
+    const zl::PupilWork work = zl::currentWork(made.s);
     EXPECT_EQ(work.axis, GetParam().axis);
 
     const zl::test::TempDir dir("zl_work");
@@ -89,8 +89,8 @@ TEST_P(WorkRoundTrip, OpensAsItWasRightAfterItsSweep)
     zl::openWork(opened.s, opened.surface, opened.out, read, ",");
 
     EXPECT_EQ(opened.surface.ops, made.surface.ops);
-    for (const zl::Readout r : {zl::Readout::Edit3, zl::Readout::Label5, zl::Readout::Label14, zl::Readout::Label15,
-                                zl::Readout::Label3, zl::Readout::Label4, zl::Readout::Label9, zl::Readout::Edit2}) {
+    for (const zl::Readout r : {zl::Readout::ProfileShape, zl::Readout::PointCount, zl::Readout::LastPointNumberByY, zl::Readout::LastPointNumberByZ,
+                                zl::Readout::LastPointY, zl::Readout::LastPointZ, zl::Readout::BodyVertexCount, zl::Readout::StepAngle}) {
         EXPECT_EQ(opened[r], made[r]) << static_cast<int>(r);
     }
     EXPECT_EQ(opened.s.BodyPointCount, made.s.BodyPointCount);

@@ -142,7 +142,7 @@ void TForm2::FormCreate()
     m_ui->xpButton15->hide();
     m_ui->xpButton16->hide();
     m_ui->xpButton17->hide();
-    m_readouts->show(zl::Readout::Label9, "0");
+    m_readouts->show(zl::Readout::BodyVertexCount, "0");
     zl::ResetSurface(s, *m_surface);
     refreshSurface();
     LoadLanguage("Ukr");
@@ -206,7 +206,6 @@ void TForm2::xpButton3Click()
 {
     zl::RevolveOX(*m_geometry, *m_surface, *m_readouts);
     refreshSurface();
-    m_sweepAxis = zl::SweepAxis::OX;
     updateMeasures();
 }
 
@@ -214,7 +213,6 @@ void TForm2::xpButton4Click()
 {
     zl::RevolveOZ(*m_geometry, *m_surface, *m_readouts);
     refreshSurface();
-    m_sweepAxis = zl::SweepAxis::OZ;
     updateMeasures();
 }
 
@@ -222,7 +220,6 @@ void TForm2::xpButton5Click()
 {
     zl::RevolveOY(*m_geometry, *m_surface, *m_readouts);
     refreshSurface();
-    m_sweepAxis = zl::SweepAxis::OY;
     updateMeasures();
 }
 
@@ -358,7 +355,7 @@ void TForm2::N9Click()
 void TForm2::showMeasures()
 {
     if (m_measuresWindow == nullptr) return;
-    m_measuresWindow->showBody(zl::currentWork(*m_geometry, m_sweepAxis));
+    m_measuresWindow->showBody(zl::currentWork(*m_geometry));
     // Opened, it covers as little of the surface as the screen allows; once open, it stays
     // where the pupil put it.
     if (!m_measuresWindow->isVisible()) {
@@ -375,7 +372,7 @@ void TForm2::showMeasures()
 void TForm2::updateMeasures()
 {
     if (m_measuresWindow != nullptr && m_measuresWindow->isVisible()) {
-        m_measuresWindow->showBody(zl::currentWork(*m_geometry, m_sweepAxis));
+        m_measuresWindow->showBody(zl::currentWork(*m_geometry));
     }
 }
 
@@ -385,7 +382,6 @@ void TForm2::openWork(const std::filesystem::path& file)
         // Read whole before anything changes: a file that cannot be read leaves the surface.
         const zl::PupilWork work = zl::readWorkFile(file);
         zl::openWork(*m_geometry, *m_surface, *m_readouts, work, zl::decimalSeparator());
-        m_sweepAxis = work.axis;
         m_workFile = file;
         refreshSurface();
         updateMeasures();
@@ -395,7 +391,7 @@ void TForm2::openWork(const std::filesystem::path& file)
 void TForm2::saveWork(const std::filesystem::path& file)
 {
     zl::reportErrors([&] {
-        writeWorkFile(file, zl::currentWork(*m_geometry, m_sweepAxis));
+        writeWorkFile(file, zl::currentWork(*m_geometry));
         m_workFile = file;
     });
 }
@@ -428,7 +424,7 @@ void TForm2::exportPictureTo(const std::filesystem::path& file)
 
 void TForm2::printWork(QPagedPaintDevice& page)
 {
-    const zl::PupilWork work = zl::currentWork(*m_geometry, m_sweepAxis);
+    const zl::PupilWork work = zl::currentWork(*m_geometry);
     paintWorkPage(page, zl::bodyPicture(*m_geometry), work, zl::measureBody(work.points, work.axis));
 }
 

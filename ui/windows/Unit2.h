@@ -139,5 +139,4 @@ private:
     WorkFileMenu m_workFileMenu;
     std::filesystem::path m_workFile;   // the file opened or saved last
     MeasuresWindow* m_measuresWindow = nullptr;
-    zl::SweepAxis m_sweepAxis = zl::SweepAxis::None; // of the last sweep: the body's axis
 };

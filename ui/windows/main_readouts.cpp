@@ -9,16 +9,16 @@ void MainReadouts::show(zl::Readout readout, std::string_view text)
     switch (readout) {
     // A text field leaves its cursor at the end of a new text and scrolls to it; the
     // fields show the start of what the program writes, as a number is read.
-    case zl::Readout::Edit3: m_ui.Edit3->setText(s); m_ui.Edit3->home(false); return;
-    case zl::Readout::Edit2: m_ui.Edit2->setText(s); m_ui.Edit2->home(false); return;
-    case zl::Readout::Label5: label = m_ui.Label5; break;
-    case zl::Readout::Label14: label = m_ui.Label14; break;
-    case zl::Readout::Label15: label = m_ui.Label15; break;
-    case zl::Readout::Label3: label = m_ui.Label3; break;
-    case zl::Readout::Label4: label = m_ui.Label4; break;
-    case zl::Readout::Label9: label = m_ui.Label9; break;
-    case zl::Readout::Label10: label = m_ui.Label10; break;
-    case zl::Readout::Label11: label = m_ui.Label11; break;
+    case zl::Readout::ProfileShape: m_ui.Edit3->setText(s); m_ui.Edit3->home(false); return;
+    case zl::Readout::StepAngle: m_ui.Edit2->setText(s); m_ui.Edit2->home(false); return;
+    case zl::Readout::PointCount: label = m_ui.Label5; break;
+    case zl::Readout::LastPointNumberByY: label = m_ui.Label14; break;
+    case zl::Readout::LastPointNumberByZ: label = m_ui.Label15; break;
+    case zl::Readout::LastPointY: label = m_ui.Label3; break;
+    case zl::Readout::LastPointZ: label = m_ui.Label4; break;
+    case zl::Readout::BodyVertexCount: label = m_ui.Label9; break;
+    case zl::Readout::CursorY: label = m_ui.Label10; break;
+    case zl::Readout::CursorZ: label = m_ui.Label11; break;
     }
     label->setText(s);
     label->adjustSize();
