@@ -31,6 +31,23 @@ std::string pieceFormula(PieceKind k)
     return {};
 }
 
+// A number that is a fraction of small whole numbers, as a pupil writes it: "0,75", "8/3",
+// "−2". Empty where it is none (then the decimal stands for it).
+std::string fractionText(double v, std::string_view separator)
+{
+    for (long long q = 1; q <= 1000; ++q) {
+        const double p = v * static_cast<double>(q);
+        if (std::abs(p - std::round(p)) > 1e-9 * std::max(1.0, std::abs(p))) continue;
+        const long long whole = std::llround(p);
+        const std::string sign = whole < 0 ? "−" : "";
+        if (q == 1) return sign + std::to_string(std::llabs(whole));
+        // Halves, quarters, fifths … have two decimal places at most.
+        if (100 % q == 0) return sign + formatShort(std::abs(v), separator);
+        return sign + std::to_string(std::llabs(whole)) + "/" + std::to_string(q);
+    }
+    return {};
+}
+
 class Numbers {
 public:
     explicit Numbers(std::string_view separator) : m_separator(separator) {}
@@ -48,6 +65,37 @@ public:
 private:
     std::string_view m_separator;
 };
+
+// The distance from the axis along a curved piece: a linear function of the place a along
+// the axis, "r(a) = 3 − 0,75a, 0 ≤ a ≤ 4".
+std::string radiusFunction(const Piece& p, std::string_view separator)
+{
+    if (!isCurved(p.kind)) return "—";
+    const double slope = (p.radius2 - p.radius1) / (p.along2 - p.along1);
+    const double constant = p.radius1 - slope * p.along1;
+    const auto number = [&](double v) {
+        const std::string exact = fractionText(v, separator);
+        return exact.empty() ? std::string(v < 0 ? "−" : "") + formatShort(std::abs(v), separator) : exact;
+    };
+    const std::string c = number(constant);
+    std::string k = number(std::abs(slope));
+    std::string text = "r(a) = ";
+    if (c != "0") text += c;
+    if (k != "0") {
+        if (c != "0") text += slope < 0 ? " − " : " + ";
+        else if (slope < 0) text += "−";
+        // "a/3", "2a/3", "a", "0,75a".
+        const auto bar = k.find('/');
+        if (bar != std::string::npos) {
+            const std::string top = k.substr(0, bar);
+            text += (top == "1" ? "" : top) + "a" + k.substr(bar);
+        } else {
+            text += (k == "1" ? "" : k) + "a";
+        }
+    }
+    if (c == "0" && k == "0") text += "0";
+    return text + ", " + number(std::min(p.along1, p.along2)) + " ≤ a ≤ " + number(std::max(p.along1, p.along2));
+}
 
 // "H = 0,25"; a length above nothing that the two places round to nothing says so ("H <
 // 0,01") rather than pass for a degenerate piece ("Конус … H = 0"): a segment across the
@@ -265,6 +313,11 @@ MeasuresText describeBody(const BodyMeasures& m, std::string_view decimalSeparat
     case NoVolumeReason::None: break;
     }
     t.volume = "Об'єм: " + n.equation("V", m.volume);
+    // The slabs the shares are, each π∫ r²(a) da over its piece, add up to the volume.
+    if (m.sharesAddUp && std::any_of(m.pieces.begin(), m.pieces.end(), [](const Piece& p) { return isCurved(p.kind); })) {
+        t.volumeIntegral = "Об'єм як інтеграл: " + n.equation("V = π∫ r²(a) da", m.volume)
+                         + " (r(a) і внесок π∫ r²(a) da кожної частини — у таблиці)";
+    }
     t.axialSection = axialSection(m, n);
     t.pappusVolume = "Об'єм: V = 2π · S · d = 2π · " + n(m.halfSectionArea) + " · "
                    + n.fixed(m.sectionCentroidDistance) + " ≈ " + n.fixed(m.pappusVolume) + " (сума частин ≈ "
@@ -288,6 +341,7 @@ std::vector<PieceRow> pieceRows(const BodyMeasures& m, std::string_view decimalS
         row.dimensions = pieceDimensions(p, n);
         row.formula = pieceFormula(p.kind);
         row.area = n.pi(p.area);
+        row.radius = radiusFunction(p, decimalSeparator);
         if (m.noVolume != NoVolumeReason::None || !m.sharesAddUp) {
             row.volume = "—";
         } else {

@@ -14,6 +14,7 @@ struct MeasuresText {
     std::string heading;      // the body's name, or what is missing
     std::string dimensions;   // "R = 3, H = 5" for a body of the textbook
     std::string volume;
+    std::string volumeIntegral; // "Об'єм як інтеграл: V = π∫ r²(a) da = …", where the shares add up
     std::string lateralArea;
     std::string baseArea;
     std::string totalArea;
@@ -32,7 +33,8 @@ struct PieceRow {
     std::string dimensions;
     std::string formula;
     std::string area;
-    std::string volume;       // the piece's signed share of the volume
+    std::string radius;       // "r(a) = 3 − 0,75a, 0 ≤ a ≤ 4" for a curved piece, else "—"
+    std::string volume;       // the piece's signed share of the volume: ±π∫ r²(a) da over it
 };
 
 // The words and numbers written on a development.

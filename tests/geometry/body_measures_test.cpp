@@ -295,6 +295,33 @@ TEST(PieceRows, APieceShorterThanTheirPrecisionSaysSo)
     EXPECT_EQ(rows[1].dimensions, "R = 20, H = 0,1, l = 20");
 }
 
+// The volume as π∫ r²(a) da: along each curved piece r is the linear function it is, with
+// its fractions as a pupil writes them.
+TEST(PieceRows, WriteTheRadiusAlongEachPieceAsALinearFunction)
+{
+    struct Case {
+        std::vector<ProfilePoint> points;
+        SweepAxis axis;
+        std::size_t row;
+        const char* radius;
+    };
+    for (const Case& c : std::vector<Case>{
+             {profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ, 1, "r(a) = 3 − 0,75a, 0 ≤ a ≤ 4"},
+             {profile({{30, 0}, {30, 50}}), SweepAxis::OZ, 0, "r(a) = 3, 0 ≤ a ≤ 5"},
+             {profile({{0, 0}, {0, 40}, {40, 10}, {40, 0}}), SweepAxis::OY, 1, "r(a) = 4 − 0,75a, 0 ≤ a ≤ 4"},
+             {profile({{10, 0}, {20, 30}}), SweepAxis::OZ, 0, "r(a) = 1 + a/3, 0 ≤ a ≤ 3"},
+             {profile({{30, -20}, {0, 10}}), SweepAxis::OZ, 0, "r(a) = 1 − a, −2 ≤ a ≤ 1"},
+             {profile({{10, 10}, {30, 40}}), SweepAxis::OZ, 0, "r(a) = 1/3 + 2a/3, 1 ≤ a ≤ 4"},
+             {profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ, 0, "—"},
+         }) {
+        const auto rows = zl::pieceRows(zl::measureBody(c.points, c.axis), ",");
+        ASSERT_LT(c.row, rows.size());
+        EXPECT_EQ(rows[c.row].radius, c.radius);
+    }
+    const zl::MeasuresText cone = zl::describeBody(zl::measureBody(profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ), ",");
+    EXPECT_EQ(cone.volumeIntegral.rfind("Об'єм як інтеграл: V = π∫ r²(a) da = 12π ≈ 37,70", 0), 0u) << cone.volumeIntegral;
+}
+
 TEST(Development, OfEachPieceIsToScale)
 {
     const BodyMeasures cylinder = zl::measureBody(profile({{0, 0}, {30, 0}, {30, 50}, {0, 50}}), SweepAxis::OZ);

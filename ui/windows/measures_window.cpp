@@ -82,6 +82,7 @@ void MeasuresWindow::showMeasures(zl::BodyMeasures body)
     setLine(m_ui->BodyName, t.heading);
     setLine(m_ui->Dimensions, t.dimensions);
     setLine(m_ui->Volume, t.volume);
+    setLine(m_ui->VolumeIntegral, t.volumeIntegral);
     setLine(m_ui->LateralArea, t.lateralArea);
     setLine(m_ui->BaseArea, t.baseArea);
     setLine(m_ui->TotalArea, t.totalArea);
@@ -109,7 +110,8 @@ void MeasuresWindow::showPieces(const std::string& separator)
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             const zl::PieceRow& row = rows[static_cast<std::size_t>(r)];
             int c = 0;
-            for (const std::string* cell : {&row.segment, &row.name, &row.dimensions, &row.formula, &row.area, &row.volume}) {
+            for (const std::string* cell :
+                 {&row.segment, &row.name, &row.dimensions, &row.formula, &row.area, &row.radius, &row.volume}) {
                 table->setItem(r, c++, new QTableWidgetItem(QString::fromStdString(*cell)));
             }
         }

@@ -25,8 +25,9 @@ QStringList measureLines(const zl::BodyMeasures& measures, const std::string& se
 {
     const zl::MeasuresText t = zl::describeBody(measures, separator);
     QStringList lines;
-    for (const std::string* line : {&t.heading, &t.dimensions, &t.volume, &t.lateralArea, &t.baseArea, &t.totalArea,
-                                    &t.axialSection, &t.pappusVolume, &t.pappusArea, &t.note, &t.offGrid}) {
+    for (const std::string* line : {&t.heading, &t.dimensions, &t.volume, &t.volumeIntegral, &t.lateralArea,
+                                    &t.baseArea, &t.totalArea, &t.axialSection, &t.pappusVolume, &t.pappusArea,
+                                    &t.note, &t.offGrid}) {
         if (!line->empty()) lines << QString::fromStdString(*line);
     }
     return lines;
