@@ -77,15 +77,19 @@ void drawEquilateralConeFigure(QPainter& p, const QRectF& box, const FigureColou
     drawLine(p, apex, left, solidPen(c.slant, 2.2));
     drawLine(p, apex, right, solidPen(c.slant, 2.2));
     drawLine(p, left, right, hiddenPen(c.section, 1.6));
-    // The angle at the base, 60° as in any equilateral triangle.
+    // The angle at the base, 60° as in any equilateral triangle. Its value stands on the
+    // bisector just beyond the arc, close to the corner and clear of the axis, whose angle with
+    // the generatrix is 30°.
     const double slope = std::atan2(height, a);
-    drawAngleArc(p, right, 24, kPi - slope, kPi, c.ink);
-    drawAngleArc(p, left, 24, 0, slope, c.ink);
+    const double arcRadius = 24;
+    drawAngleArc(p, right, arcRadius, kPi - slope, kPi, c.ink);
+    drawAngleArc(p, left, arcRadius, 0, slope, c.ink);
     drawDot(p, apex, c.ink);
     drawDot(p, cone.base, c.ink);
 
-    drawMath(p, right + QPointF(-32, -23), QStringLiteral("60°"), c.ink, c.paper,
-             Qt::AlignRight | Qt::AlignBottom);
+    const double bisector = kPi - slope / 2;
+    drawMath(p, right + QPointF(std::cos(bisector), -std::sin(bisector)) * (arcRadius + 20),
+             QStringLiteral("60°"), c.ink, c.paper, Qt::AlignHCenter | Qt::AlignVCenter);
     drawMath(p, (apex + right) / 2 + QPointF(8, 0), QStringLiteral("l = 2R"), c.slant, c.paper,
              Qt::AlignLeft | Qt::AlignVCenter);
     drawMath(p, apex + QPointF(-8, -2), QStringLiteral("S"), c.ink, c.paper,
@@ -180,7 +184,7 @@ void drawConeParallelSectionFigure(QPainter& p, const QRectF& box, const FigureC
 void drawConeVertexSectionFigure(QPainter& p, const QRectF& box, const FigureColours& c)
 {
     // To scale for R = 10, H = 15 and the chord MN = 16 of the worked example, so OK = 6.
-    const double unitLength = 14;
+    const double unitLength = 15;
     const double bigR = 10 * unitLength;
     const double height = 15 * unitLength * kUpright;
     const QPointF apex(box.center().x() - 40, box.top() + 36);
@@ -189,8 +193,9 @@ void drawConeVertexSectionFigure(QPainter& p, const QRectF& box, const FigureCol
     const QColor sectionInk = c.section.darker(130);
 
     // K lies 6 units from the centre towards the near right; the chord is perpendicular to OK
-    // in the plane of the base, 8 units to either side of K. Both ends are on the near half.
-    const double towardsK = radians(-70);
+    // in the plane of the base, 8 units to either side of K. Both ends are on the near half,
+    // and OK runs far enough across the page for the angle at K to open wide.
+    const double towardsK = radians(-56);
     const auto onBasePlane = [&](double along, double across) {
         const double x = along * std::cos(towardsK) - across * std::sin(towardsK);
         const double depth = along * std::sin(towardsK) + across * std::cos(towardsK);
@@ -219,8 +224,8 @@ void drawConeVertexSectionFigure(QPainter& p, const QRectF& box, const FigureCol
     const QPointF toS = apex - k;
     const double t0 = std::atan2(-toO.y(), toO.x());
     const double t1 = std::atan2(-toS.y(), toS.x());
+    drawAngleArc(p, k, 18, std::min(t0, t1), std::max(t0, t1), c.ink);
     drawAngleArc(p, k, 22, std::min(t0, t1), std::max(t0, t1), c.ink);
-    drawAngleArc(p, k, 26, std::min(t0, t1), std::max(t0, t1), c.ink);
     for (const QPointF& point : {apex, o, k, m, n}) drawDot(p, point, c.ink);
 
     drawMath(p, apex + QPointF(-8, -2), QStringLiteral("S"), c.ink, c.paper,
@@ -233,8 +238,9 @@ void drawConeVertexSectionFigure(QPainter& p, const QRectF& box, const FigureCol
              Qt::AlignRight | Qt::AlignTop);
     drawMath(p, n + QPointF(8, 2), QStringLiteral("N"), sectionInk, c.paper,
              Qt::AlignLeft | Qt::AlignTop);
+    // φ stands inside the angle just beyond its arcs, nearer K than O.
     const double middle = (t0 + t1) / 2;
-    drawMath(p, k + QPointF(40 * std::cos(middle), -40 * std::sin(middle)), QStringLiteral("φ"),
+    drawMath(p, k + QPointF(35 * std::cos(middle), -35 * std::sin(middle)), QStringLiteral("φ"),
              c.ink, c.paper, Qt::AlignHCenter | Qt::AlignVCenter);
     drawMath(p, (apex + m) / 2 + QPointF(-8, 0), QStringLiteral("l"), c.section.darker(115),
              c.paper, Qt::AlignRight | Qt::AlignVCenter);

@@ -174,7 +174,7 @@ Page conePage()
                  + "·<i>MN</i>·<i>SK</i> = " + inLine(1, 2) + "·" + L + sq
                  + "·sin&nbsp;∠<i>MSN</i>."
                  + QStringLiteral(" Якщо хорда — діаметр, переріз осьовий.")),
-            figure(drawConeVertexSectionFigure, 310,
+            figure(drawConeVertexSectionFigure, 322,
                    QStringLiteral("Рис. 6. Переріз конуса площиною, що проходить через вершину: "
                                   "трикутник <i>SMN</i>; φ — кут між площиною перерізу й площиною "
                                   "основи")),
