@@ -173,12 +173,11 @@ void drawConeParallelSectionFigure(QPainter& p, const QRectF& box, const FigureC
     drawMath(p, (cone.base + b) / 2 + QPointF(0, -3), QStringLiteral("R"), c.radius, c.paper,
              Qt::AlignHCenter | Qt::AlignBottom);
 
-    const QColor sectionInk = c.section.darker(130);
     const QRectF sectionText =
-        drawWords(p, {box.left() + 4, cut.y() - 30}, QStringLiteral("переріз — круг"), sectionInk,
+        drawWords(p, {box.left() + 4, cut.y() - 30}, QStringLiteral("переріз — круг"), c.sectionInk,
                   c.paper, Qt::AlignLeft | Qt::AlignVCenter);
     drawLeader(p, {sectionText.right() + 4, sectionText.center().y()},
-               cut + QPointF(-smallR * 0.6, 0), sectionInk);
+               cut + QPointF(-smallR * 0.6, 0), c.sectionInk);
 }
 
 void drawConeVertexSectionFigure(QPainter& p, const QRectF& box, const FigureColours& c)
@@ -190,7 +189,6 @@ void drawConeVertexSectionFigure(QPainter& p, const QRectF& box, const FigureCol
     const QPointF apex(box.center().x() - 40, box.top() + 36);
     const Cone cone{apex, apex + QPointF(0, height), bigR};
     const QPointF o = cone.base;
-    const QColor sectionInk = c.section.darker(130);
 
     // K lies 6 units from the centre towards the near right; the chord is perpendicular to OK
     // in the plane of the base, 8 units to either side of K. Both ends are on the near half,
@@ -214,7 +212,7 @@ void drawConeVertexSectionFigure(QPainter& p, const QRectF& box, const FigureCol
     drawLine(p, apex, m, solidPen(c.section, 2.0));
     drawLine(p, apex, n, solidPen(c.section, 2.0));
     drawLine(p, m, n, hiddenPen(c.section, 1.8));
-    drawLine(p, apex, k, hiddenPen(sectionInk, 1.8));
+    drawLine(p, apex, k, hiddenPen(c.sectionInk, 1.8));
     drawLine(p, o, k, hiddenPen(c.ink, 1.6));
     drawLine(p, apex, o, hiddenPen(c.height, 2.0));
     drawRightAngle(p, k, o, n, 8, c.ink);
@@ -234,17 +232,17 @@ void drawConeVertexSectionFigure(QPainter& p, const QRectF& box, const FigureCol
              Qt::AlignRight | Qt::AlignBottom);
     drawMath(p, k + QPointF(2, 6), QStringLiteral("K"), c.ink, c.paper,
              Qt::AlignLeft | Qt::AlignTop);
-    drawMath(p, m + QPointF(-4, 4), QStringLiteral("M"), sectionInk, c.paper,
+    drawMath(p, m + QPointF(-4, 4), QStringLiteral("M"), c.sectionInk, c.paper,
              Qt::AlignRight | Qt::AlignTop);
-    drawMath(p, n + QPointF(8, 2), QStringLiteral("N"), sectionInk, c.paper,
+    drawMath(p, n + QPointF(8, 2), QStringLiteral("N"), c.sectionInk, c.paper,
              Qt::AlignLeft | Qt::AlignTop);
     // φ stands inside the angle just beyond its arcs, nearer K than O.
     const double middle = (t0 + t1) / 2;
     drawMath(p, k + QPointF(35 * std::cos(middle), -35 * std::sin(middle)), QStringLiteral("φ"),
              c.ink, c.paper, Qt::AlignHCenter | Qt::AlignVCenter);
-    drawMath(p, (apex + m) / 2 + QPointF(-8, 0), QStringLiteral("l"), c.section.darker(115),
+    drawMath(p, (apex + m) / 2 + QPointF(-8, 0), QStringLiteral("l"), c.sectionInk,
              c.paper, Qt::AlignRight | Qt::AlignVCenter);
-    drawMath(p, (apex + n) / 2 + QPointF(8, 0), QStringLiteral("l"), c.section.darker(115),
+    drawMath(p, (apex + n) / 2 + QPointF(8, 0), QStringLiteral("l"), c.sectionInk,
              c.paper, Qt::AlignLeft | Qt::AlignVCenter);
 }
 

@@ -11,7 +11,7 @@ Page conePage()
     // similarity of the cone it cuts off.
     const QString x = coloured(kColours.height, QStringLiteral("x"));
     const QString k = italic(QStringLiteral("k"));
-    const QString sab = coloured(kColours.section.darker(130), QStringLiteral("SAB"));
+    const QString sab = coloured(kColours.sectionInk, QStringLiteral("SAB"));
     // The area of the axial section; S alone names the vertex.
     const QString sSab = S + sub(italic(QStringLiteral("SAB")));
     return {

@@ -5,7 +5,7 @@ namespace zl::page {
 
 Page cylinderPage()
 {
-    const QString abcd = coloured(kColours.section.darker(130), QStringLiteral("ABCD"));
+    const QString abcd = coloured(kColours.sectionInk, QStringLiteral("ABCD"));
     const QString chord = QStringLiteral("2√(") + R + sq + QStringLiteral(" − ") + d + sq + ")";
     const QString mm1 = italic(QStringLiteral("MM")) + sub(QStringLiteral("1"));
     return {

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zl::figure {
 
@@ -81,6 +82,9 @@ QRectF drawRuns(QPainter& p, QPointF anchor, const QList<Run>& runs, QColor colo
         path.addText(x, top + first.ascent() - run.rise, run.font, run.text);
         x += QFontMetricsF(run.font).horizontalAdvance(run.text);
     }
+    QString text;
+    for (const Run& run : runs) text += run.text;
+    noteContrast(colour, paper, text);
     p.save();
     p.setPen(solidPen(paper, 3.5));
     p.setBrush(Qt::NoBrush);
@@ -324,3 +328,45 @@ void drawSectionEdges(QPainter& p, const FigureColours& c, const std::array<QPoi
 }
 
 } // namespace zl::figure
+
+namespace zl {
+
+namespace {
+
+ContrastNote contrast;
+
+// The relative luminance of a colour of the sRGB space, 0 for black to 1 for white.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void noteContrast(const QColor& text, const QColor& background, const QString& where)
+{
+    const double ratio = contrastRatio(text, background);
+    if (ratio < contrast.lowest) {
+        contrast.lowest = ratio;
+        contrast.where = QStringLiteral("%1 in %2 on %3")
+                             .arg(where.simplified().left(60), text.name(), background.name());
+    }
+}
+
+const ContrastNote& lowestContrast()
+{
+    return contrast;
+}
+
+} // namespace zl

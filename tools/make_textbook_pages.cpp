@@ -35,6 +35,8 @@ int main(int argc, char** argv)
     const zl::page::TextSizes& sizes = zl::page::textSizes();
     std::printf("smallest text: %g px (%s)\n", sizes.smallestPixels,
                 qPrintable(sizes.smallestWhere));
+    const zl::ContrastNote& contrast = zl::lowestContrast();
+    std::printf("least contrast: %.2f:1 (%s)\n", contrast.lowest, qPrintable(contrast.where));
     if (!sizes.smallForms.isEmpty()) {
         std::fprintf(stderr, "Small superscript, subscript or fraction characters in: %s\n",
                      qPrintable(sizes.smallForms.join(QStringLiteral("; "))));
@@ -43,6 +45,11 @@ int main(int argc, char** argv)
     if (sizes.smallestPixels < zl::page::kSmallestText) {
         std::fprintf(stderr, "Text smaller than %d pixels: %s\n", zl::page::kSmallestText,
                      qPrintable(sizes.smallestWhere));
+        return 1;
+    }
+    if (contrast.lowest < zl::kLeastContrast) {
+        std::fprintf(stderr, "Text with a contrast under %g:1: %s\n", zl::kLeastContrast,
+                     qPrintable(contrast.where));
         return 1;
     }
     return 0;

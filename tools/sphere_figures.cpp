@@ -135,7 +135,7 @@ void drawInscribedBodiesFigure(QPainter& p, const QRectF& box, const FigureColou
     const double cellWidth = box.width() / 4;
     const double yMiddle = box.top() + 80;
     const double yLetter = box.bottom() - 12;
-    const QColor bodyInk = c.section.darker(130);
+    const QColor bodyInk = c.sectionInk;
     const auto cellCentre = [&](int cell) { return box.left() + cellWidth * (cell + 0.5); };
     const auto circle = [&](QPointF centre, double r) {
         p.save();

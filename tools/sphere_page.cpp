@@ -6,7 +6,7 @@ namespace zl::page {
 Page spherePage()
 {
     const QString k = italic(QStringLiteral("k"));
-    const QString rCut = coloured(kColours.section.darker(130), QStringLiteral("r"));
+    const QString rCut = coloured(kColours.sectionInk, QStringLiteral("r"));
     // The radius of a ball inscribed in a body or circumscribed about it, beside the radius R
     // of the body's base; and the half perimeter of an axial section.
     const QString rBall = R + sub(QStringLiteral("к"));

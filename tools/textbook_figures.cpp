@@ -54,8 +54,7 @@ void drawCylinderFigure(QPainter& p, const QRectF& box, const FigureColours& c)
              Qt::AlignRight | Qt::AlignTop);
     drawMath(p, m1 + QPointF(-7, -2), QStringLiteral("M_1"), c.slant, c.paper,
              Qt::AlignRight | Qt::AlignBottom);
-    const QColor sectionInk = c.section.darker(130);
-    for (const QPointF& vertex : {pa, pb, pc, pd}) drawDot(p, vertex, sectionInk);
+    for (const QPointF& vertex : {pa, pb, pc, pd}) drawDot(p, vertex, c.sectionInk);
 
     drawVerticalDimension(p, cx + a + 34, cyl.yTop, cyl.yBottom, cx + a + 4, c.height);
 
@@ -71,21 +70,21 @@ void drawCylinderFigure(QPainter& p, const QRectF& box, const FigureColours& c)
     drawMath(p, {cx - 8, cyl.yBottom + 2}, QStringLiteral("O"), c.ink, c.paper,
              Qt::AlignRight | Qt::AlignTop);
     // A and D stand outside the section, left of its side AD.
-    drawMath(p, pa + QPointF(-5, -2), QStringLiteral("A"), sectionInk, c.paper,
+    drawMath(p, pa + QPointF(-5, -2), QStringLiteral("A"), c.sectionInk, c.paper,
              Qt::AlignRight | Qt::AlignBottom);
-    drawMath(p, pb + QPointF(5, 1), QStringLiteral("B"), sectionInk, c.paper,
+    drawMath(p, pb + QPointF(5, 1), QStringLiteral("B"), c.sectionInk, c.paper,
              Qt::AlignLeft | Qt::AlignTop);
-    drawMath(p, pc + QPointF(5, 1), QStringLiteral("C"), sectionInk, c.paper,
+    drawMath(p, pc + QPointF(5, 1), QStringLiteral("C"), c.sectionInk, c.paper,
              Qt::AlignLeft | Qt::AlignTop);
-    drawMath(p, pd + QPointF(-5, -2), QStringLiteral("D"), sectionInk, c.paper,
+    drawMath(p, pd + QPointF(-5, -2), QStringLiteral("D"), c.sectionInk, c.paper,
              Qt::AlignRight | Qt::AlignBottom);
     drawWords(p, {cx + 8, cyl.yTop - 44}, QStringLiteral("вісь"), c.ink, c.paper,
               Qt::AlignLeft | Qt::AlignVCenter);
     const QRectF sectionText =
         drawWords(p, {box.left() + 4, cyl.yBottom - 62}, QStringLiteral("осьовий переріз"),
-                  sectionInk, c.paper, Qt::AlignLeft | Qt::AlignVCenter);
+                  c.sectionInk, c.paper, Qt::AlignLeft | Qt::AlignVCenter);
     drawLeader(p, {sectionText.right() + 4, sectionText.center().y()},
-               {cx - 46, cyl.yBottom - 96}, sectionInk);
+               {cx - 46, cyl.yBottom - 96}, c.sectionInk);
 }
 
 void drawCylinderNetFigure(QPainter& p, const QRectF& box, const FigureColours& c)
@@ -135,7 +134,6 @@ void drawCylinderSectionsFigure(QPainter& p, const QRectF& box, const FigureColo
     const double yTop = box.top() + 34;
     const double yBottom = yTop + 170;
     const double yLetter = box.bottom() - 12;
-    const QColor sectionInk = c.section.darker(130);
 
     // The plane of section a) stands at 3/7 of the radius from the axis, as in the worked
     // example; its normal points to the near right, so the rectangle shows broad.
@@ -191,8 +189,8 @@ void drawCylinderSectionsFigure(QPainter& p, const QRectF& box, const FigureColo
         drawRightAngle(p, foot, centre, k, 9, c.ink);
         drawDot(p, centre, c.ink);
         drawDot(p, foot, c.ink);
-        drawDot(p, k, sectionInk);
-        drawDot(p, l, sectionInk);
+        drawDot(p, k, c.sectionInk);
+        drawDot(p, l, c.sectionInk);
         drawMath(p, (centre + foot) / 2 + QPointF(-4, 4), QStringLiteral("d"), c.ink, c.paper,
                  Qt::AlignRight | Qt::AlignTop);
         drawMath(p, (centre + k) / 2 + QPointF(-4, -3), QStringLiteral("R"), c.radius, c.paper,
@@ -234,7 +232,6 @@ void drawEquilateralCylinderFigure(QPainter& p, const QRectF& box, const FigureC
 {
     const double a = 62;
     const Cylinder cyl{box.left() + 84, box.top() + 30, box.top() + 30 + 2 * a * kUpright, a};
-    const QColor sectionInk = c.section.darker(130);
 
     fillCylinder(p, cyl);
     p.setPen(axisPen(c.ink));
@@ -248,7 +245,7 @@ void drawEquilateralCylinderFigure(QPainter& p, const QRectF& box, const FigureC
     drawDot(p, cyl.top(), c.ink);
     drawDot(p, cyl.bottom(), c.ink);
 
-    drawWords(p, square.center() + QPointF(0, 8), QStringLiteral("квадрат"), sectionInk, c.paper,
+    drawWords(p, square.center() + QPointF(0, 8), QStringLiteral("квадрат"), c.sectionInk, c.paper,
               Qt::AlignHCenter | Qt::AlignVCenter);
     const double yDimension = cyl.yBottom + cyl.b() + 16;
     drawLine(p, square.bottomLeft() + QPointF(0, 4), {square.left(), yDimension + 6},
@@ -274,7 +271,6 @@ void drawConeFigure(QPainter& p, const QRectF& box, const FigureColours& c)
     const double h = yBase - yApex;
     const QPointF apex(cx, yApex);
     const QPointF base(cx, yBase);
-    const QColor sectionInk = c.section.darker(130);
 
     // The sides touch the base ellipse where its polar line from the apex meets it, a little
     // behind the ends of the horizontal diameter: sin t = b / h.
@@ -309,8 +305,8 @@ void drawConeFigure(QPainter& p, const QRectF& box, const FigureColours& c)
     drawDot(p, apex, c.ink);
     drawDot(p, base, c.ink);
     drawDot(p, QPointF(cx + a, yBase), c.radius);
-    drawDot(p, pa, sectionInk);
-    drawDot(p, pb, sectionInk);
+    drawDot(p, pa, c.sectionInk);
+    drawDot(p, pb, c.sectionInk);
 
     drawMath(p, {cx + a / 2, yBase - 3}, QStringLiteral("R"), c.radius, c.paper,
              Qt::AlignHCenter | Qt::AlignBottom);
@@ -322,17 +318,17 @@ void drawConeFigure(QPainter& p, const QRectF& box, const FigureColours& c)
              Qt::AlignRight | Qt::AlignBottom);
     drawMath(p, {cx - 8, yBase + 2}, QStringLiteral("O"), c.ink, c.paper,
              Qt::AlignRight | Qt::AlignTop);
-    drawMath(p, pa + QPointF(-4, 1), QStringLiteral("A"), sectionInk, c.paper,
+    drawMath(p, pa + QPointF(-4, 1), QStringLiteral("A"), c.sectionInk, c.paper,
              Qt::AlignRight | Qt::AlignTop);
-    drawMath(p, pb + QPointF(4, 1), QStringLiteral("B"), sectionInk, c.paper,
+    drawMath(p, pb + QPointF(4, 1), QStringLiteral("B"), c.sectionInk, c.paper,
              Qt::AlignLeft | Qt::AlignTop);
     drawWords(p, {cx + 8, yApex - 34}, QStringLiteral("вісь"), c.ink, c.paper,
               Qt::AlignLeft | Qt::AlignVCenter);
     const QRectF sectionText =
         drawWords(p, {box.left() + 4, yBase - 112}, QStringLiteral("осьовий переріз"),
-                  sectionInk, c.paper, Qt::AlignLeft | Qt::AlignVCenter);
+                  c.sectionInk, c.paper, Qt::AlignLeft | Qt::AlignVCenter);
     drawLeader(p, {sectionText.right() + 4, sectionText.center().y()}, {cx - 36, yBase - 58},
-               sectionInk);
+               c.sectionInk);
 }
 
 void drawConeAxialSectionFigure(QPainter& p, const QRectF& box, const FigureColours& c)
@@ -498,10 +494,10 @@ void drawFrustumFigure(QPainter& p, const QRectF& box, const FigureColours& c)
              Qt::AlignRight | Qt::AlignVCenter);
     const QRectF cutText =
         drawWords(p, {cx + bigR + 10, yApex + 8}, QStringLiteral("відтятий конус"),
-                  c.faint.darker(150), c.paper, Qt::AlignLeft | Qt::AlignVCenter);
+                  c.faintInk, c.paper, Qt::AlignLeft | Qt::AlignVCenter);
     // The pointer ends inside the cut-off cone, halfway between its axis and its right side.
     const QPointF inCutCone = apex * 0.45 + top * 0.3 + topRight * 0.25;
-    drawLeader(p, {cutText.left() - 4, cutText.center().y()}, inCutCone, c.faint.darker(150));
+    drawLeader(p, {cutText.left() - 4, cutText.center().y()}, inCutCone, c.faintInk);
 }
 
 void drawSphereFigure(QPainter& p, const QRectF& box, const FigureColours& c)
@@ -512,7 +508,6 @@ void drawSphereFigure(QPainter& p, const QRectF& box, const FigureColours& c)
     const double cx = box.center().x() - 40;
     const double cy = box.center().y() + 8;
     const QPointF centre(cx, cy);
-    const QColor sectionInk = c.section.darker(130);
 
     p.setPen(Qt::NoPen);
     p.setBrush(ballShading(centre, r));
@@ -530,7 +525,7 @@ void drawSphereFigure(QPainter& p, const QRectF& box, const FigureColours& c)
     p.drawEllipse(centre, r, b);
     p.setBrush(Qt::NoBrush);
     drawPolyline(p, ellipseArc(centre, r, b, kPi, 2 * kPi), solidPen(c.section.darker(115), 1.6));
-    drawPolyline(p, ellipseArc(centre, r, b, 0, kPi), hiddenPen(sectionInk, 1.6));
+    drawPolyline(p, ellipseArc(centre, r, b, 0, kPi), hiddenPen(c.sectionInk, 1.6));
 
     p.setPen(solidPen(c.ink, 1.8));
     p.drawEllipse(centre, r, r);
@@ -558,10 +553,10 @@ void drawSphereFigure(QPainter& p, const QRectF& box, const FigureColours& c)
               Qt::AlignRight | Qt::AlignVCenter);
 
     const QRectF circleText =
-        drawWords(p, {cx + r + 18, cy + r * 0.55}, QStringLiteral("великий круг"), sectionInk,
+        drawWords(p, {cx + r + 18, cy + r * 0.55}, QStringLiteral("великий круг"), c.sectionInk,
                   c.paper, Qt::AlignLeft | Qt::AlignVCenter);
     drawLeader(p, {circleText.left() - 4, circleText.center().y()},
-               {cx + r * 0.55, cy + b * 0.45}, sectionInk);
+               {cx + r * 0.55, cy + b * 0.45}, c.sectionInk);
     const double diagonal = std::sqrt(0.5);
     const QRectF sphereText =
         drawWords(p, {cx + r + 18, cy - r * 0.8}, QStringLiteral("сфера"), c.ink, c.paper,
@@ -578,7 +573,6 @@ void drawSphereSectionFigure(QPainter& p, const QRectF& box, const FigureColours
     const QPointF centre(box.center().x() + 20, box.top() + 140);
     const BallCircle cut = ballCircle(centre, r, d);
     const double b = cut.r * kTilt;
-    const QColor sectionInk = c.section.darker(130);
 
     p.setPen(Qt::NoPen);
     p.setBrush(ballShading(centre, r));
@@ -602,7 +596,7 @@ void drawSphereSectionFigure(QPainter& p, const QRectF& box, const FigureColours
     // The right triangle OO₁M lies inside the ball.
     const QPointF m = cut.centre + QPointF(cut.r, 0);
     drawLine(p, centre, cut.centre, hiddenPen(c.ink, 2.0));
-    drawLine(p, cut.centre, m, hiddenPen(sectionInk, 2.2));
+    drawLine(p, cut.centre, m, hiddenPen(c.sectionInk, 2.2));
     drawLine(p, centre, m, hiddenPen(c.radius, 2.2));
     drawRightAngle(p, cut.centre, centre, m, 9, c.ink);
     drawDot(p, centre, c.ink);
@@ -617,15 +611,15 @@ void drawSphereSectionFigure(QPainter& p, const QRectF& box, const FigureColours
              Qt::AlignLeft | Qt::AlignBottom);
     drawMath(p, (centre + cut.centre) / 2 + QPointF(-6, 0), QStringLiteral("d"), c.ink, c.paper,
              Qt::AlignRight | Qt::AlignVCenter);
-    drawMath(p, (cut.centre + m) / 2 + QPointF(0, -3), QStringLiteral("r"), sectionInk, c.paper,
+    drawMath(p, (cut.centre + m) / 2 + QPointF(0, -3), QStringLiteral("r"), c.sectionInk, c.paper,
              Qt::AlignHCenter | Qt::AlignBottom);
     drawMath(p, (centre + m) / 2 + QPointF(6, 4), QStringLiteral("R"), c.radius, c.paper,
              Qt::AlignLeft | Qt::AlignTop);
     const QRectF sectionText =
         drawWords(p, {centre.x() - r - 30, centre.y() - r * 0.75}, QStringLiteral("переріз — круг"),
-                  sectionInk, c.paper, Qt::AlignRight | Qt::AlignVCenter);
+                  c.sectionInk, c.paper, Qt::AlignRight | Qt::AlignVCenter);
     drawLeader(p, {sectionText.right() + 4, sectionText.center().y()},
-               cut.centre + QPointF(-cut.r * 0.6, -b * 0.2), sectionInk);
+               cut.centre + QPointF(-cut.r * 0.6, -b * 0.2), c.sectionInk);
 }
 
 void drawTangentPlaneFigure(QPainter& p, const QRectF& box, const FigureColours& c)

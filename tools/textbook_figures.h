@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
+#include <QString>
 
 namespace zl {
 
@@ -13,14 +14,36 @@ struct FigureColours {
     QColor ink{28, 34, 48};
     QColor radius{196, 32, 32};
     QColor height{24, 84, 196};
-    QColor slant{22, 132, 60};
+    QColor slant{20, 122, 54};
+    // The lines and faces of a section; the letters and words that name a section are set in
+    // the darker sectionInk, which reads against the paper as the other letters do.
     QColor section{236, 128, 20};
-    // What is not part of the body shown: the rest of a ball, the cone cut off a frustum.
+    QColor sectionInk{165, 85, 10};
+    // What is not part of the body shown: the rest of a ball, the cone cut off a frustum; the
+    // words that name it in faintInk.
     QColor faint{150, 158, 172};
+    QColor faintInk{100, 105, 115};
 };
 
 // The smallest text a figure writes, in pixels; the pages keep to the same least size.
 inline constexpr int kSmallestFigureText = 14;
+
+// No text on a page, in a figure or beside it, has less contrast with what it is drawn on
+// (the contrast ratio of the Web Content Accessibility Guidelines, from 1 for two equal
+// colours to 21 for black on white): the least that ordinary text of a size under 24 pixels
+// needs.
+inline constexpr double kLeastContrast = 4.5;
+
+// The contrast ratio of two colours by their relative luminance, from 1 to 21.
+[[nodiscard]] double contrastRatio(const QColor& a, const QColor& b);
+
+// The least contrast of a text with its background drawn so far, and what text it was.
+struct ContrastNote {
+    double lowest = 21;
+    QString where;
+};
+void noteContrast(const QColor& text, const QColor& background, const QString& where);
+[[nodiscard]] const ContrastNote& lowestContrast();
 
 // Each solid is drawn in parallel projection seen from a little above: a horizontal circle
 // becomes an ellipse, every line the body hides from the eye is dashed, and every element is

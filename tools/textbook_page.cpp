@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -60,9 +61,24 @@ QFont sans(int pixels, bool bold = false)
 }
 // The serif π is hard to tell from the Cyrillic п beside it; the sans-serif one has the
 // overhanging bar pupils know.
-void layOut(QTextDocument& doc, const QString& html, double width, const QFont& font)
+// Notes the contrast of every colour the HTML sets its text in, its own ink included, with
+// the background it is drawn on.
+void checkContrast(const QString& html, const QColor& background)
+{
+    static const QRegularExpression colour(QStringLiteral("color:\\s*(#[0-9a-fA-F]{6})"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    const QString where = QString(html).remove(tag);
+    noteContrast(kColours.ink, background, where);
+    for (const QRegularExpressionMatch& match : colour.globalMatch(html)) {
+        noteContrast(QColor(match.captured(1)), background, where);
+    }
+}
+
+void layOut(QTextDocument& doc, const QString& html, double width, const QFont& font,
+            const QColor& background)
 {
     checkCharacters(html);
+    checkContrast(html, background);
     QString text = html;
     // A formula in running text stays on one line; a long chain of them may break after ≈.
     for (const char* sign : {"=", "+", "−", "&lt;", ":", "×"}) {
@@ -94,10 +110,10 @@ void layOut(QTextDocument& doc, const QString& html, double width, const QFont& 
 // Lays out the HTML in the given width, draws it with its top left at (x, y) and returns its
 // height.
 double drawHtml(QPainter& p, const QString& html, double x, double y, double width,
-                const QFont& font)
+                const QFont& font, const QColor& background = kColours.paper)
 {
     QTextDocument doc;
-    layOut(doc, html, width, font);
+    layOut(doc, html, width, font, background);
     p.save();
     p.translate(x, y);
     doc.drawContents(&p);
@@ -105,17 +121,20 @@ double drawHtml(QPainter& p, const QString& html, double x, double y, double wid
     return doc.size().height();
 }
 
-double htmlHeight(const QString& html, double width, const QFont& font)
+double htmlHeight(const QString& html, double width, const QFont& font,
+                  const QColor& background)
 {
     QTextDocument doc;
-    layOut(doc, html, width, font);
+    layOut(doc, html, width, font, background);
     return doc.size().height();
 }
 
+// A line of text in the painter's pen colour, on the given background.
 void drawLine(QPainter& p, const QString& text, const QRectF& rect, const QFont& font,
-              Qt::Alignment align)
+              Qt::Alignment align, const QColor& background = kColours.paper)
 {
     noteText(font.pixelSize(), text);
+    noteContrast(p.pen().color(), background, text);
     checkCharacters(text);
     p.setFont(font);
     p.drawText(rect, align, text);
@@ -134,7 +153,7 @@ double drawBox(QPainter& p, const QString& title, const QString& html, double y,
 {
     const double padding = 14;
     const double titleHeight = title.isEmpty() ? 0 : 30;
-    const double inner = htmlHeight(html, kTextWidth - 2 * padding, font);
+    const double inner = htmlHeight(html, kTextWidth - 2 * padding, font, fill);
     const QRectF box(kMargin + 0.5, y + 0.5, kTextWidth - 1, inner + 2 * padding + titleHeight);
     p.setPen(QPen(border, 1.2));
     p.setBrush(fill);
@@ -142,10 +161,10 @@ double drawBox(QPainter& p, const QString& title, const QString& html, double y,
     if (!title.isEmpty()) {
         p.setPen(kHeading);
         drawLine(p, title, QRectF(kMargin + padding, y + 10, kTextWidth, 24), sans(18, true),
-                 Qt::AlignLeft | Qt::AlignVCenter);
+                 Qt::AlignLeft | Qt::AlignVCenter, fill);
     }
     drawHtml(p, html, kMargin + padding, y + padding + titleHeight, kTextWidth - 2 * padding,
-             font);
+             font, fill);
     return box.height();
 }
 
