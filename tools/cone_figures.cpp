@@ -246,4 +246,98 @@ void drawConeVertexSectionFigure(QPainter& p, const QRectF& box, const FigureCol
              c.paper, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+void drawConeCylinderFigure(QPainter& p, const QRectF& box, const FigureColours& c)
+{
+    // Two axial sections side by side, each drawn to the scale of its worked example: the
+    // outer body in the colour of sections, the inner one in ink. The sections are plane
+    // figures, so no line of them is hidden.
+    const double cellWidth = box.width() / 2;
+    const double yBase = box.top() + 164;
+    const double yLetter = box.bottom() - 12;
+    const auto cellCentre = [&](int cell) { return box.left() + cellWidth * (cell + 0.5); };
+    const auto outer = [&](const QPolygonF& shape) {
+        p.save();
+        p.setPen(solidPen(c.sectionInk, 2.0));
+        p.setBrush(sectionFill(c));
+        p.drawPolygon(shape);
+        p.restore();
+    };
+    const auto inner = [&](const QPolygonF& shape) {
+        p.save();
+        p.setPen(solidPen(c.ink, 1.8));
+        p.setBrush(kFace);
+        p.drawPolygon(shape);
+        p.restore();
+    };
+    const auto axis = [&](double x, double top) {
+        p.save();
+        p.setPen(axisPen(c.ink));
+        p.drawLine(QPointF(x, top - 14), QPointF(x, yBase + 14));
+        p.restore();
+    };
+    // The radius of the inner body's upper base, its letter above it.
+    const auto radius = [&](QPointF from, double length, const char* name) {
+        drawLine(p, from, from + QPointF(length, 0), solidPen(c.radius, 2.2));
+        drawDot(p, from, c.ink);
+        drawMath(p, from + QPointF(length / 2, -3), QString::fromUtf8(name), c.radius, c.paper,
+                 Qt::AlignHCenter | Qt::AlignBottom);
+    };
+    // The radius R of the outer body's base, its letter below the base.
+    const auto baseRadius = [&](double x, double length) {
+        drawLine(p, {x, yBase}, {x + length, yBase}, solidPen(c.radius, 2.2));
+        drawDot(p, {x, yBase}, c.ink);
+        drawMath(p, {x + length / 2, yBase + 3}, QStringLiteral("R"), c.radius, c.paper,
+                 Qt::AlignHCenter | Qt::AlignTop);
+    };
+    // The height H of the outer body, measured on its right.
+    const auto outerHeight = [&](double x, double yTop, double reachTop, double reachBottom) {
+        drawLine(p, {reachTop + 6, yTop}, {x + 6, yTop}, solidPen(c.height, 1.0));
+        drawLine(p, {reachBottom + 6, yBase}, {x + 6, yBase}, solidPen(c.height, 1.0));
+        drawDimension(p, {x, yTop}, {x, yBase}, c.height);
+        drawMath(p, {x + 8, (yTop + yBase) / 2}, QStringLiteral("H"), c.height, c.paper,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    const auto letter = [&](int cell, const char* text) {
+        drawMath(p, {cellCentre(cell), yLetter}, QString::fromUtf8(text), c.ink, c.paper,
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+    };
+
+    // а) A cone in a cylinder, R = 7 and H = 10: the triangle's base is the rectangle's lower
+    // side, its apex the middle of the upper one.
+    {
+        const double u = 13;
+        const double x = cellCentre(0) - 14;
+        const double yTop = yBase - 10 * u;
+        const QRectF rectangle(QPointF(x - 7 * u, yTop), QPointF(x + 7 * u, yBase));
+        outer(QPolygonF(rectangle));
+        inner(QPolygonF{QPointF(x, yTop), rectangle.bottomLeft(), rectangle.bottomRight()});
+        axis(x, yTop);
+        baseRadius(x, 7 * u);
+        drawDot(p, {x, yTop}, c.ink);
+        outerHeight(rectangle.right() + 18, yTop, rectangle.right(), rectangle.right());
+        letter(0, "а)");
+    }
+
+    // б) A cylinder in a cone, R = 6 and H = 9, of height h = 3 and so of radius r = 4: the
+    // rectangle stands on the triangle's base, its upper corners on the triangle's sides.
+    {
+        const double u = 14;
+        const double x = cellCentre(1) - 14;
+        const QPointF apex(x, yBase - 9 * u);
+        const QPolygonF triangle{apex, QPointF(x - 6 * u, yBase), QPointF(x + 6 * u, yBase)};
+        const QRectF rectangle(QPointF(x - 4 * u, yBase - 3 * u), QPointF(x + 4 * u, yBase));
+        outer(triangle);
+        inner(QPolygonF(rectangle));
+        axis(x, apex.y());
+        drawDot(p, apex, c.ink);
+        radius({x, yBase - 3 * u}, 4 * u, "r");
+        drawLine(p, rectangle.bottomLeft(), rectangle.topLeft(), solidPen(c.height, 2.2));
+        drawMath(p, {rectangle.left() + 6, rectangle.center().y() + 4}, QStringLiteral("h"),
+                 c.height, c.paper, Qt::AlignLeft | Qt::AlignVCenter);
+        baseRadius(x, 6 * u);
+        outerHeight(x + 6 * u + 18, apex.y(), apex.x(), x + 6 * u);
+        letter(1, "б)");
+    }
+}
+
 } // namespace zl

@@ -75,6 +75,9 @@ void drawConeParallelSectionFigure(QPainter& p, const QRectF& box, const FigureC
 // between the plane of the section and the base.
 void drawConeVertexSectionFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
 
+// The axial sections of a cone inscribed in a cylinder and of a cylinder inscribed in a cone.
+void drawConeCylinderFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
+
 // The ball with its centre, radius, diameter on the axis and the great circle.
 void drawSphereFigure(QPainter& p, const QRectF& box, const FigureColours& colours);
 // A ball cut by a plane at distance d from the centre: a circle of radius r.
