@@ -198,7 +198,7 @@ void drawInscribedBodiesFigure(QPainter& p, const QRectF& box, const FigureColou
         outline(triangle);
         circle(centre, r);
         axis(x, triangle[0].y(), triangle[1].y());
-        radius(centre, QPointF(x + r, centre.y()), "R_к", Qt::AlignHCenter | Qt::AlignBottom,
+        radius(centre, QPointF(x + r, centre.y()), "R", Qt::AlignHCenter | Qt::AlignBottom,
                QPointF(0, -2));
         letter(1, "б)");
     }
@@ -210,7 +210,7 @@ void drawInscribedBodiesFigure(QPainter& p, const QRectF& box, const FigureColou
         circle(centre, r);
         outline(triangle);
         axis(x, yMiddle - r, yMiddle + r);
-        radius(centre, triangle[2], "R_к", Qt::AlignLeft | Qt::AlignBottom, QPointF(6, -2));
+        radius(centre, triangle[2], "R", Qt::AlignLeft | Qt::AlignBottom, QPointF(6, -2));
         letter(2, "в)");
     }
 
@@ -223,7 +223,7 @@ void drawInscribedBodiesFigure(QPainter& p, const QRectF& box, const FigureColou
         circle(centre, 10 * u);
         outline(QPolygonF(QRectF(x - 8 * u, yMiddle - 6 * u, 16 * u, 12 * u)));
         axis(x, yMiddle - 10 * u, yMiddle + 10 * u);
-        radius(centre, centre + QPointF(8 * u, -6 * u), "R_к", Qt::AlignRight | Qt::AlignBottom,
+        radius(centre, centre + QPointF(8 * u, -6 * u), "R", Qt::AlignRight | Qt::AlignBottom,
                QPointF(-2, -2));
         letter(3, "г)");
     }

@@ -7,9 +7,10 @@ Page spherePage()
 {
     const QString k = italic(QStringLiteral("k"));
     const QString rCut = coloured(kColours.sectionInk, QStringLiteral("r"));
-    // The radius of a ball inscribed in a body or circumscribed about it, beside the radius R
-    // of the body's base; and the half perimeter of an axial section.
-    const QString rBall = R + sub(QStringLiteral("к"));
+    // Beside the ball's radius R: the radii of a frustum's bases, and the half perimeter of an
+    // axial section.
+    const QString r1 = r + sub(QStringLiteral("1"));
+    const QString r2 = r + sub(QStringLiteral("2"));
     const QString p = italic(QStringLiteral("p"));
     const QString x = italic(QStringLiteral("x"));
     const QString y = italic(QStringLiteral("y"));
@@ -21,9 +22,11 @@ Page spherePage()
         "circle.jpg", 3, QStringLiteral("Куля і сфера"),
         {
             text(QStringLiteral(
-                "<b>Кулею</b> називається тіло, утворене обертанням півкруга навколо його "
-                "діаметра. Поверхня кулі — <b>сфера</b>: множина всіх точок простору, що лежать "
-                "на відстані <i>R</i> від даної точки <i>O</i> — <b>центра</b> кулі.")),
+                "<b>Кулею</b> називається тіло, що складається з усіх точок простору, які "
+                "лежать на відстані, не більшій за <i>R</i>, від даної точки <i>O</i> — "
+                "<b>центра</b> кулі. Поверхня кулі — <b>сфера</b>: множина всіх точок простору, "
+                "що лежать на відстані <i>R</i> від центра. Кулю утворює обертання півкруга "
+                "навколо його діаметра, а сферу — обертання півкола.")),
             figure(drawSphereFigure, 360,
                    QStringLiteral("Рис. 1. Куля: центр <i>O</i>, радіус <i>R</i>, діаметр "
                                   "<i>AB</i> на осі й великий круг")),
@@ -45,7 +48,9 @@ Page spherePage()
                                   V + " = " + inLine(4, 3) + "·" + Pi + R + cube)),
 
             heading(QStringLiteral("Переріз кулі площиною")),
-            text(QStringLiteral("Будь-який переріз кулі площиною — круг (рис. 2). Його центр ")
+            text(QStringLiteral("Площина, що має з кулею більш ніж одну спільну точку, "
+                                "перетинає кулю по кругу, а сферу — по колу (рис. 2). Центр "
+                                "перерізу ")
                  + o1
                  + QStringLiteral(" — основа перпендикуляра, опущеного із центра кулі на "
                                   "площину. Якщо ")
@@ -58,7 +63,10 @@ Page spherePage()
                  + d + sq
                  + QStringLiteral("). Що ближче площина до центра, то більший переріз; "
                                   "найбільший, при ")
-                 + d + QStringLiteral(" = 0, — великий круг. Якщо сфера дотикається до всіх сторін "
+                 + d + QStringLiteral(" = 0, — великий круг. При ") + d + " = " + R
+                 + QStringLiteral(" площина має з кулею лише одну спільну точку, при ") + d
+                 + " &gt; " + R
+                 + QStringLiteral(" — жодної. Якщо сфера дотикається до всіх сторін "
                                       "многокутника, то площина многокутника перетинає її по "
                                       "колу, вписаному в многокутник, і ")
                  + d + " = √(" + R + sq + " − " + rCut + sq
@@ -89,19 +97,35 @@ Page spherePage()
                                   "що лежить у сегменті. <b>Кульовий шар</b> — частина кулі між "
                                   "двома паралельними січними площинами; його висота ")
                  + h
-                 + QStringLiteral(" — відстань між цими площинами. <b>Кульовий сектор</b> "
-                                  "утворюють кульовий сегмент, менший за півкулю, і конус, "
-                                  "вершина якого — центр кулі, а основа — основа цього "
-                                  "сегмента (рис. 4).")),
-            figure(drawSpherePartsFigure, 206,
-                   QStringLiteral("Рис. 4. Частини кулі; тонкою лінією — решта кулі")),
+                 + QStringLiteral(" — відстань між цими площинами. Площина, що проходить через "
+                                  "центр, ділить кулю на дві <b>півкулі</b>: півкуля — сегмент "
+                                  "висотою ")
+                 + R + QStringLiteral(".<br><b>Кульовий сектор</b> утворюють кульовий сегмент і "
+                                      "конус, вершина якого — центр кулі, а основа — основа "
+                                      "сегмента: якщо сегмент менший за півкулю, сектор — це "
+                                      "сегмент разом із конусом (рис. 4, в), а якщо більший — "
+                                      "сегмент без конуса (рис. 4, г). В обох випадках об’єм "
+                                      "сектора ")
+                 + V + sub(QStringLiteral("сект")) + " = " + inLine(2, 3) + "·" + Pi + R + sq + h
+                 + QStringLiteral(", де ") + h + QStringLiteral(" — висота сегмента.")),
+            figure(drawSpherePartsFigure, 170,
+                   QStringLiteral("Рис. 4. Частини кулі: а)&nbsp;кульовий сегмент; "
+                                  "б)&nbsp;кульовий шар; в)&nbsp;сектор із сегментом, меншим за "
+                                  "півкулю; г)&nbsp;сектор із сегментом, більшим за півкулю. "
+                                  "Тонкою лінією — решта кулі")),
             formulas(formulaRow(QStringLiteral("Об’єм сегмента"),
                                 V + sub(QStringLiteral("сегм")) + " = " + Pi + h + sq + "(" + R
                                     + " − " + inLine(h, QStringLiteral("3")) + ")")
                      + formulaRow(QStringLiteral("Об’єм сектора"),
                                   V + sub(QStringLiteral("сект")) + " = " + inLine(2, 3) + "·"
-                                      + Pi + R + sq + h)),
-            text(QStringLiteral("Об’єм шару — різниця об’ємів двох сегментів.")),
+                                      + Pi + R + sq + h)
+                     + formulaRow(QStringLiteral("Об’єм півкулі"),
+                                  V + " = " + inLine(2, 3) + "·" + Pi + R + cube)),
+            text(QStringLiteral("Об’єм шару — різниця об’ємів двох сегментів. Об’єм півкулі "
+                                "дає формула сегмента при ")
+                 + h + " = " + R + ": " + Pi + R + sq + "(" + R + " − "
+                 + inLine(R, QStringLiteral("3")) + ") = " + inLine(2, 3) + "·" + Pi + R + cube
+                 + "."),
 
             heading(QStringLiteral("Площа кульового сегмента й кульового пояса")),
             text(QStringLiteral("Частину сфери, яку відтинає від неї площина, називають "
@@ -114,13 +138,18 @@ Page spherePage()
                                   "не від того, на якій відстані від центра проведено площини. "
                                   "Повна поверхня кульового сегмента — це його сферична "
                                   "поверхня й круг основи радіуса ")
-                 + rCut + ": " + S + " = 2" + Pi + R + h + " + " + Pi + rCut + sq + "."),
+                 + rCut + ": " + S + " = 2" + Pi + R + h + " + " + Pi + rCut + sq
+                 + QStringLiteral(". Повна поверхня півкулі — півсфера (") + h + " = " + R
+                 + QStringLiteral(") і великий круг: ") + S + " = 2" + Pi + R + sq + " + " + Pi + R
+                 + sq + " = 3" + Pi + R + sq + "."),
             figure(drawSphereSurfacePartsFigure, 250,
                    QStringLiteral("Рис. 5. Сферична поверхня кульового сегмента й кульовий пояс; "
                                   "площа кожної з них 2π<i>Rh</i>")),
             formulas(formulaRow(QStringLiteral("Сферична поверхня сегмента"),
                                 S + " = 2" + Pi + R + h)
-                     + formulaRow(QStringLiteral("Кульовий пояс"), S + " = 2" + Pi + R + h)),
+                     + formulaRow(QStringLiteral("Кульовий пояс"), S + " = 2" + Pi + R + h)
+                     + formulaRow(QStringLiteral("Повна поверхня півкулі"),
+                                  S + " = 3" + Pi + R + sq)),
             example(QStringLiteral("<b>Приклад 1.</b> Радіус кулі <i>R</i> = 15") + cm
                     + QStringLiteral(". Площина на відстані 9") + cm
                     + QStringLiteral(" від центра відтинає сегмент висотою <i>h</i> = 15 − 9 = 6")
@@ -130,7 +159,9 @@ Page spherePage()
                                      "що проходить через центр, має висоту 9")
                     + cm + ": " + S + " = 2π·15·9 = 270π ≈ 848,2" + cm2
                     + QStringLiteral(". Разом 180π + 270π = 450π = 2π·15") + sq
-                    + QStringLiteral(" — площа півсфери, як і має бути.")),
+                    + QStringLiteral(" — площа півсфери, як і має бути. Повна поверхня "
+                                     "півкулі: 450π + π·15")
+                    + sq + " = 675π = 3π·15" + sq + " ≈ 2120,6" + cm2 + "."),
 
             heading(QStringLiteral("Подібні тіла")),
             text(QStringLiteral("Якщо всі лінійні розміри тіла збільшити в ") + k
@@ -178,23 +209,27 @@ Page spherePage()
                                 "Центр такої кулі лежить на осі тіла, тому задачі про них "
                                 "розв’язують в <b>осьовому перерізі</b> (рис. 6): великий круг "
                                 "кулі вписаний у переріз тіла або описаний навколо нього. "
-                                "Звідси:<br>"
-                                "а) у циліндр можна вписати кулю лише тоді, коли ")
-                 + H + " = 2" + R + QStringLiteral("; її радіус дорівнює ") + R
+                                "Нехай ")
+                 + R + QStringLiteral(" — радіус кулі, ") + r + QStringLiteral(" і ") + H
+                 + QStringLiteral(" — радіус основи й висота тіла. Тоді:<br>"
+                                  "а) у циліндр можна вписати кулю лише тоді, коли ")
+                 + H + " = 2" + r + QStringLiteral("; радіус кулі ") + R + " = " + r
                  + QStringLiteral(";<br>б) радіус кулі, вписаної в конус, — це радіус кола, "
                                   "вписаного в його осьовий переріз: ")
-                 + rBall + " = " + S + " : " + p
+                 + R + " = " + S + " : " + p
                  + QStringLiteral(", де ") + S + QStringLiteral(" — площа перерізу, ") + p
-                 + QStringLiteral(" — його півпериметр;<br>в) радіус ") + rBall
-                 + QStringLiteral(" кулі, описаної навколо конуса з радіусом основи ") + R
-                 + QStringLiteral(" і висотою ") + H + ": " + rBall + sq + " = " + R + sq + " + ("
-                 + H + " − " + rBall + ")" + sq
-                 + QStringLiteral(";<br>г) радіус кулі, описаної навколо циліндра: ") + rBall
-                 + sq + " = " + R + sq + " + (" + inLine(H, QStringLiteral("2")) + ")" + sq
-                 + QStringLiteral(".<br>У зрізаний конус можна вписати кулю лише тоді, коли в "
-                                  "його осьовий переріз можна вписати коло, тобто коли ")
-                 + L + " = " + R + " + " + r
-                 + QStringLiteral("; висота зрізаного конуса тоді дорівнює діаметру кулі.")),
+                 + QStringLiteral(" — його півпериметр;<br>в) для кулі, описаної навколо "
+                                  "конуса: ")
+                 + R + sq + " = " + r + sq + " + (" + H + " − " + R + ")" + sq
+                 + QStringLiteral(";<br>г) для кулі, описаної навколо циліндра: ") + R + sq
+                 + " = " + r + sq + " + (" + inLine(H, QStringLiteral("2")) + ")" + sq
+                 + QStringLiteral(".<br>У зрізаний конус із радіусами основ ") + r1
+                 + QStringLiteral(" і ") + r2
+                 + QStringLiteral(" можна вписати кулю лише тоді, коли в його осьовий переріз "
+                                  "можна вписати коло, тобто коли ")
+                 + L + " = " + r1 + " + " + r2
+                 + QStringLiteral("; висота зрізаного конуса тоді дорівнює діаметру кулі 2") + R
+                 + "."),
             figure(drawInscribedBodiesFigure, 200,
                    QStringLiteral("Рис. 6. Осьові перерізи: а) куля в циліндрі; б) куля в "
                                   "конусі; в) конус у кулі; г) циліндр у кулі")),
@@ -205,9 +240,9 @@ Page spherePage()
                     + cm + ": " + S + " = " + inLine(1, 2) + "·24·16 = 192" + cm2 + ", " + p
                     + " = (20 + 20 + 24) : 2 = 32" + cm
                     + QStringLiteral("; радіус вписаної кулі 192 : 32 = 6") + cm
-                    + QStringLiteral(" (рис. 6, б).<br>Радіус описаної кулі: ") + rBall + sq
-                    + " = 12" + sq + " + (16 − " + rBall + ")" + sq + QStringLiteral(", звідки 32")
-                    + rBall + " = 400, " + rBall + " = 12,5" + cm
+                    + QStringLiteral(" (рис. 6, б).<br>Радіус описаної кулі: ") + R + sq
+                    + " = 12" + sq + " + (16 − " + R + ")" + sq + QStringLiteral(", звідки 32")
+                    + R + " = 400, " + R + " = 12,5" + cm
                     + QStringLiteral(" (рис. 6, в).<br>Циліндр із радіусом основи 8") + cm
                     + QStringLiteral(" і висотою 12") + cm
                     + QStringLiteral(" вписано в кулю радіуса √(8") + sq + " + 6" + sq + ") = 10"

@@ -674,11 +674,18 @@ void drawTangentPlaneFigure(QPainter& p, const QRectF& box, const FigureColours&
 
 void drawSpherePartsFigure(QPainter& p, const QRectF& box, const FigureColours& c)
 {
-    const double r = 72;
-    const double cy = box.top() + 96;
-    const double yWord = cy + r + 22;
+    // Four balls side by side, each named by its letter below it.
+    const double r = 58;
+    const double cy = box.top() + 74;
+    const double yLetter = cy + r + 20;
     const double pole = r * kUpright;
     const QColor ink = c.ink;
+    const double cellWidth = box.width() / 4;
+    const auto cellCentre = [&](int cell) { return box.left() + cellWidth * (cell + 0.5); };
+    const auto letter = [&](int cell, const char* text) {
+        drawMath(p, {cellCentre(cell), yLetter}, QString::fromUtf8(text), ink, c.paper,
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+    };
 
     // The part of the ball shaded like the ball, the rest of the ball in a thin line.
     const auto shade = [&](QPointF centre, const QPolygonF& part) {
@@ -714,12 +721,12 @@ void drawSpherePartsFigure(QPainter& p, const QRectF& box, const FigureColours& 
     };
     // A height inside the ball, from the centre of a base up to `top`: dashed, with h to the
     // right of it just above its lower end, below the hidden far edge of that base.
-    const QFontMetricsF letter(serifFont(kLetterPixels, true));
+    const QFontMetricsF metrics(serifFont(kLetterPixels, true));
     const auto height = [&](const BallCircle& base, QPointF top, QColor topDot) {
         drawLine(p, base.centre, top, hiddenPen(c.height, 2.0));
         drawDot(p, top, topDot);
         drawDot(p, base.centre, ink);
-        drawMath(p, base.centre + QPointF(6, letter.descent() + 4), QStringLiteral("h"),
+        drawMath(p, base.centre + QPointF(6, metrics.descent() + 4), QStringLiteral("h"),
                  c.height, c.paper, Qt::AlignLeft | Qt::AlignBottom);
     };
     // The height of a cap, from the centre of its base to the top of the ball.
@@ -727,9 +734,9 @@ void drawSpherePartsFigure(QPainter& p, const QRectF& box, const FigureColours& 
         height(cut, QPointF(centre.x(), centre.y() - pole), c.height);
     };
 
-    // The segment: the cap above a plane.
+    // а) The segment: the cap above a plane.
     {
-        const QPointF centre(box.left() + 92, cy);
+        const QPointF centre(cellCentre(0), cy);
         const double z = 0.3 * r;
         const BallCircle cut = ballCircle(centre, r, z);
         const double side = outlineTouch(r, z);
@@ -739,13 +746,12 @@ void drawSpherePartsFigure(QPainter& p, const QRectF& box, const FigureColours& 
         drawPolyline(p, circleArc(centre, r, side, kPi - side), solidPen(ink, 1.8));
         rim(cut, false);
         capHeight(centre, cut);
-        drawWords(p, {centre.x(), yWord}, QStringLiteral("кульовий сегмент"), ink, c.paper,
-                  Qt::AlignHCenter | Qt::AlignVCenter);
+        letter(0, "а)");
     }
 
-    // The layer between two parallel planes; its upper base faces the eye.
+    // б) The layer between two parallel planes; its upper base faces the eye.
     {
-        const QPointF centre(box.left() + 276, cy);
+        const QPointF centre(cellCentre(1), cy);
         const double zLow = -0.32 * r;
         const double zHigh = 0.42 * r;
         const BallCircle low = ballCircle(centre, r, zLow);
@@ -764,13 +770,13 @@ void drawSpherePartsFigure(QPainter& p, const QRectF& box, const FigureColours& 
         rim(low, false);
         // The height of the layer: the distance between its planes, along the axis.
         height(low, high.centre, ink);
-        drawWords(p, {centre.x(), yWord}, QStringLiteral("кульовий шар"), ink, c.paper,
-                  Qt::AlignHCenter | Qt::AlignVCenter);
+        letter(1, "б)");
     }
 
-    // The sector: a cap smaller than half the ball and the cone from its base to the centre.
+    // в) The sector of a segment smaller than half the ball: the cap and the cone from its
+    // base to the centre.
     {
-        const QPointF centre(box.left() + 460, cy);
+        const QPointF centre(cellCentre(2), cy);
         const double z = 0.55 * r;
         const BallCircle cut = ballCircle(centre, r, z);
         const double b = cut.r * kTilt;
@@ -794,8 +800,42 @@ void drawSpherePartsFigure(QPainter& p, const QRectF& box, const FigureColours& 
                  Qt::AlignHCenter | Qt::AlignTop);
         drawMath(p, (centre + coneRight) / 2 + QPointF(6, 4), QStringLiteral("R"), c.radius,
                  c.paper, Qt::AlignLeft | Qt::AlignVCenter);
-        drawWords(p, {centre.x(), yWord}, QStringLiteral("кульовий сектор"), ink, c.paper,
-                  Qt::AlignHCenter | Qt::AlignVCenter);
+        letter(2, "в)");
+    }
+
+    // г) The sector of a segment larger than half the ball: the ball above a plane below the
+    // centre, less the cone from the centre down to the segment's base. The hollow the cone
+    // leaves opens downwards, so all of it is hidden.
+    {
+        const QPointF centre(cellCentre(3), cy);
+        const double z = -0.45 * r;
+        const BallCircle cut = ballCircle(centre, r, z);
+        const double b = cut.r * kTilt;
+        const double side = outlineTouch(r, z);
+        // The cone's sides touch its base from the centre above: sin t = b / distance.
+        const double coneTouch = std::asin(b / (cut.centre.y() - centre.y()));
+        const QPointF coneLeft = onEllipse(cut.centre, cut.r, b, kPi - coneTouch);
+        const QPointF coneRight = onEllipse(cut.centre, cut.r, b, coneTouch);
+        QPolygonF part = circleArc(centre, r, side, kPi - side);
+        part << ellipseArc(cut.centre, cut.r, b, kPi - cut.touch, 2 * kPi + cut.touch);
+        shade(centre, part);
+        drawPolyline(p, circleArc(centre, r, side, kPi - side), solidPen(ink, 1.8));
+        rim(cut, false);
+        drawLine(p, centre, coneLeft, hiddenPen(ink, 1.3));
+        drawLine(p, centre, coneRight, hiddenPen(c.radius, 2.0));
+        // The height of the segment, from the centre of its base up to the top of the ball.
+        const QPointF top(centre.x(), centre.y() - pole);
+        drawLine(p, cut.centre, top, hiddenPen(c.height, 2.0));
+        drawDot(p, top, c.height);
+        drawDot(p, cut.centre, ink);
+        drawDot(p, centre, ink);
+        drawMath(p, (centre + top) / 2 + QPointF(6, 0), QStringLiteral("h"), c.height, c.paper,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        drawMath(p, centre + QPointF(-6, -2), QStringLiteral("O"), ink, c.paper,
+                 Qt::AlignRight | Qt::AlignBottom);
+        drawMath(p, (centre + coneRight) / 2 + QPointF(2, -3), QStringLiteral("R"), c.radius,
+                 c.paper, Qt::AlignHCenter | Qt::AlignBottom);
+        letter(3, "г)");
     }
 }
 
