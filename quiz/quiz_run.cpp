@@ -80,10 +80,14 @@ void CheckAnswer(TestRun& run, TestView& view, int p)
 {
     if (!run.running) return;
     if (!run.answered) {
-        // The caption is compared, not the answer's number, so a wrong answer that reads
-        // exactly like the right one counts as right.
+        // The answer on a button is known from the shuffle, never read back from the
+        // button, whose caption is the window's business. Texts are compared, not answer
+        // numbers, so a wrong answer that reads exactly like the right one counts as right.
         const std::string& right = run.CurrentAnswers[0];
-        if (view.answerCaption(p) == right) {
+        const auto answerOn = [&run](int button) -> const std::string& {
+            return run.CurrentAnswers[run.AnswerOrder[button - 1] - 1];
+        };
+        if (answerOn(p) == right) {
             ++run.RightCount;
             view.setAnswerColour(p, kLime);
             view.RefreshAnswerButtons();
@@ -91,7 +95,7 @@ void CheckAnswer(TestRun& run, TestView& view, int p)
         } else {
             view.setAnswerColour(p, kRed);
             for (int q = 1; q <= kAnswerCount; ++q) {
-                if (view.answerCaption(q) == right) view.setAnswerColour(q, kGreen);
+                if (answerOn(q) == right) view.setAnswerColour(q, kGreen);
             }
             view.RefreshAnswerButtons();
             view.setVerdictText("Невірно!");

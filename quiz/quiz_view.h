@@ -16,7 +16,6 @@ public:
     virtual void setQuestionText(std::string_view text) = 0;
     virtual void setTopicText(std::string_view text) = 0;
 
-    [[nodiscard]] virtual std::string answerCaption(int button) const = 0;
     virtual void setAnswerCaption(int button, std::string_view text) = 0;
     virtual void setAnswerColour(int button, Colour colour) = 0;
     virtual void setAnswerEnabled(int button, bool on) = 0;

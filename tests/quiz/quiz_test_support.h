@@ -101,7 +101,6 @@ public:
 
     void setQuestionText(std::string_view text) override { s.question = text; }
     void setTopicText(std::string_view text) override { s.topic = text; }
-    std::string answerCaption(int p) const override { return s.captions.at(p - 1); }
     void setAnswerCaption(int p, std::string_view text) override { s.captions.at(p - 1) = text; }
     void setAnswerColour(int p, zl::Colour colour) override { s.colours.at(p - 1) = colour; }
     void setAnswerEnabled(int p, bool on) override { s.enabled.at(p - 1) = on; }

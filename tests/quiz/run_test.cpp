@@ -196,6 +196,40 @@ INSTANTIATE_TEST_SUITE_P(Answers, Checking, testing::Values(
     CheckCase{"EmptyRightAnswerMatchesEmptyCaptions", {"", "B", "", "D", "E"}, "", true, {}}),
     zl::test::CaseName());
 
+// The run knows from its shuffle which answer stands on which button and judges that
+// answer's text: a wrong answer that reads exactly like the right one counts as right
+// wherever it stands, and "&" is a character like any other.
+TEST(Checking, JudgesTheAnswerThatTheShufflePutOnTheButton)
+{
+    const std::array<std::string, 5> answers{"S=пі(R+r)&l", "S=пі(R+r)l", "S=пі(R+r)&l",
+                                             "S=пі(R+r)&&l", "&"};
+    for (int entry = 1; entry <= 5; ++entry) {
+        SCOPED_TRACE("answer " + std::to_string(entry) + " clicked");
+        zl::SeededRandomSource random(static_cast<std::uint32_t>(entry));
+        Program prog(random);
+        prog.tables.QuestionCount = 1;
+        prog.tables.QuestionTable[0] = "Площа бічної поверхні зрізаного конуса";
+        prog.tables.AnswerTable[0] = answers;
+        zl::StartRun(prog.run, prog.tables, prog.view, random);
+        const auto& order = prog.run.AnswerOrder;
+        const auto answerOn = [&](int q) { return answers[order[q - 1] - 1]; };
+        const int p = static_cast<int>(std::find(order.begin(), order.end(), entry) - order.begin()) + 1;
+
+        prog.clickAnswer(p);
+        const bool right = answers[entry - 1] == answers[0];
+        EXPECT_EQ(prog.run.RightCount, right ? 1 : 0);
+        for (int q = 1; q <= 5; ++q) {
+            zl::Colour expected = zl::kBlack;
+            if (q == p) {
+                expected = right ? zl::kLime : zl::kRed;
+            } else if (!right && answerOn(q) == answers[0]) {
+                expected = zl::kGreen;
+            }
+            EXPECT_EQ(prog.view.s.colours[q - 1], expected) << "button " << q << " \"" << answerOn(q) << "\"";
+        }
+    }
+}
+
 TEST(CheckingTwice, ASecondClickChangesNothingButGivesTheFocusBackToNext)
 {
     for (const bool firstRight : {true, false}) {

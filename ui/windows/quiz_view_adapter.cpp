@@ -62,11 +62,6 @@ void TestViewAdapter::setTopicText(std::string_view text)
     m_form.Memo2->setPlainText(QString::fromUtf8(text));
 }
 
-std::string TestViewAdapter::answerCaption(int button) const
-{
-    return answer(button).text().toStdString();
-}
-
 void TestViewAdapter::setAnswerCaption(int button, std::string_view text)
 {
     setFittedCaption(answer(button), m_answerFont, QString::fromUtf8(text));

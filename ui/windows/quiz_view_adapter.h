@@ -27,7 +27,6 @@ public:
     void setQuestionText(std::string_view text) override;
     void setTopicText(std::string_view text) override;
 
-    [[nodiscard]] std::string answerCaption(int button) const override;
     void setAnswerCaption(int button, std::string_view text) override;
     void setAnswerColour(int button, zl::Colour colour) override;
     void setAnswerEnabled(int button, bool on) override;
