@@ -35,6 +35,9 @@ void makeRoomForCaption(QMessageBox& box)
 void showBox(QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok);
+    // A message may carry a text from a file (the language file's prefix, a file's name):
+    // it shows as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
                                                     : QStringLiteral("MessageBox"));
     makeRoomForCaption(box);

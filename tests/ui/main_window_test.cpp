@@ -1,3 +1,4 @@
+#include "common/cp1251.h"
 #include "geometry/geometry_state.h"
 #include "ui/picture/image_surface.h"
 #include "ui/widgets/color_grid.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -29,6 +31,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -506,6 +510,42 @@ TEST_F(MainWindow, LanguageCommandsMoveBothMarksAndSwitchTheTexts)
     // Captions outside the language file keep their texts.
     EXPECT_EQ(find<XpButton>("xpButton4")->text(), "|| OZ");
     EXPECT_EQ(form->windowTitle(), "Стереометрія: Зорелад");
+}
+
+// The language file's texts show exactly as written: an "&" gives no menu or button a
+// keyboard shortcut, and what looks like markup is shown, not applied; the same for the
+// message prefix in the message box.
+TEST_F(MainWindow, LanguageTextsShowAsWrittenWithTheirAmpersandsAndMarkup)
+{
+    std::vector<std::string> rows(25);
+    for (int row = 1; row <= 25; ++row) rows[row - 1] = "Рядок " + std::to_string(row);
+    rows[0] = "Файл & друк";                   // N1, a menu of the menu bar
+    rows[1] = "Вихід && кінець";               // N2, an item of that menu
+    rows[9] = "&Очистити";                     // xpButton10
+    rows[11] = "<b>Вершин</b> многокутника:";  // Label19
+    rows[20] = "<i>Немає</i> файлу & ";         // the prefix of the missing-file message
+    std::string file = "Ukr\r\n";
+    for (const std::string& row : rows) file += row + "\r\n";
+    std::ofstream(dir.path() / "language.mod", std::ios::binary) << zl::utf8ToCp1251(file);
+    create();
+
+    EXPECT_EQ(shownText(*action("N1")), QString::fromStdString(rows[0]));
+    EXPECT_EQ(shownText(*action("N2")), QString::fromStdString(rows[1]));
+    EXPECT_TRUE(QKeySequence::mnemonic(action("N1")->text()).isEmpty());
+    EXPECT_TRUE(QKeySequence::mnemonic(action("N2")->text()).isEmpty());
+    auto* clear = find<XpButton>("xpButton10");
+    EXPECT_EQ(shownText(*clear), QString::fromStdString(rows[9]));
+    EXPECT_TRUE(clear->shortcut().isEmpty());
+    auto* label = find<QLabel>("Label19");
+    EXPECT_EQ(label->text(), QString::fromStdString(rows[11]));
+    // Shown as markup, the text would be narrower than its letters and tags side by side.
+    EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+
+    fs::remove(dir.path() / "language.mod");
+    action("N7")->trigger();
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, QString::fromStdString(rows[20]) + "\"languаge.mod\"");
+    EXPECT_EQ(boxes.seen[0].format, Qt::PlainText);
 }
 
 TEST_F(MainWindow, MissingLanguageFileIsAnnouncedAndMarksStillMove)

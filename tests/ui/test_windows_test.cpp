@@ -119,7 +119,7 @@ protected:
     [[nodiscard]] std::string remaining() const { return labelText(m_form4, "Label2"); }
     [[nodiscard]] std::string verdict() const { return labelText(m_form4, "Label3"); }
 
-    [[nodiscard]] std::string caption(int p) const { return button(p)->text().toStdString(); }
+    [[nodiscard]] std::string caption(int p) const { return shownText(*button(p)).toStdString(); }
     [[nodiscard]] std::string colour(int p) const
     {
         return button(p)->captionColour().name().toStdString();
@@ -254,6 +254,48 @@ TEST_F(TestWindow, RunAsksEveryQuestionOnceAndEndsInTheResultsWindow)
     EXPECT_EQ(labelText(m_form5, "Label5"), "2");
     EXPECT_EQ(labelText(m_form5, "Label6"), "1");
     EXPECT_EQ(labelText(m_form5, "Panel5"), "7");   // 22 / 3 = 7.33
+}
+
+// A teacher's "&" is a character of the text: the topic, the question and every answer show
+// it as written, no answer button gets a keyboard shortcut from it, and an answer is judged
+// by its text, so the wrong answer written like the right one counts as right too.
+TEST_F(TestWindow, AnAmpersandShowsAsWrittenAndTheAnswerIsJudgedByItsText)
+{
+    const std::string topicLine = "Зрізаний конус & циліндр";
+    const std::string questionLine = "Площа бічної поверхні зрізаного конуса (R & r - радіуси основ)";
+    const std::array<std::string, 5> answers{"S=пі(R+r)&l", "S=пі(R+r)l", "S=пі(R+r)&l",
+                                             "S=пі(R+r)&&l", "&"};
+    std::string text = topicLine + "\r\n" + questionLine + "\r\n";
+    for (const std::string& a : answers) text += a + "\r\n";
+    std::ofstream(path(1), std::ios::binary) << zl::utf8ToCp1251(text);
+
+    for (const bool clickRight : {true, false}) {
+        SCOPED_TRACE(clickRight ? "a button with the right text clicked" : "a wrong answer clicked");
+        showTestWindow();
+        EXPECT_EQ(topic(), topicLine);
+        EXPECT_EQ(question(), questionLine);
+        std::multiset<std::string> shown;
+        for (int p = 1; p <= 5; ++p) {
+            shown.insert(caption(p));
+            EXPECT_TRUE(button(p)->shortcut().isEmpty()) << "answer button " << p;
+        }
+        EXPECT_EQ(shown, std::multiset<std::string>(answers.begin(), answers.end()));
+
+        int clicked = 0;
+        for (int p = 5; p >= 1; --p) {
+            if (caption(p) == (clickRight ? answers[0] : answers[1])) clicked = p;
+        }
+        ASSERT_NE(clicked, 0);
+        QTest::mouseClick(button(clicked), Qt::LeftButton);
+        EXPECT_EQ(verdict(), clickRight ? "Вірно!" : "Невірно!");
+        for (int p = 1; p <= 5; ++p) {
+            std::string expected = kBlack;
+            if (p == clicked) expected = clickRight ? kLime : kRed;
+            else if (!clickRight && caption(p) == answers[0]) expected = kGreen;
+            EXPECT_EQ(colour(p), expected) << "answer button " << p << " \"" << caption(p) << "\"";
+        }
+        m_form4->close();
+    }
 }
 
 TEST_F(TestWindow, ClosingInTheMiddleAndShowingAgainStartsAFreshRun)

@@ -3,8 +3,12 @@
 #include "modal_closer.h"
 #include "tests/temp_dir.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QWidget>
 
 #include <filesystem>
 #include <string>
@@ -15,7 +19,32 @@ struct SeenBox {
     QString title;
     QString text;
     QMessageBox::Icon icon;
+    Qt::TextFormat format;
 };
+
+// The text that a button shows, as Qt itself reads it out to a screen reader: an "&" that
+// Qt takes for a shortcut's mark is left out, as it is on screen.
+inline QString shownText(const QAbstractButton& button)
+{
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(const_cast<QAbstractButton*>(&button));
+    return shown == nullptr ? QString() : shown->text(QAccessible::Name);
+}
+
+// The text that a menu or a menu item shows, read out the same way from the menu bar or the
+// menu that shows it; empty when no menu shows it.
+inline QString shownText(QAction& action)
+{
+    for (QObject* shownIn : action.associatedObjects()) {
+        auto* widget = qobject_cast<QWidget*>(shownIn);
+        QAccessibleInterface* menu = widget == nullptr ? nullptr : QAccessible::queryAccessibleInterface(widget);
+        if (menu == nullptr) continue;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            QAccessibleInterface* item = menu->child(i);
+            if (item != nullptr && item->object() == &action) return item->text(QAccessible::Name);
+        }
+    }
+    return {};
+}
 
 // Accepts every message or error box as soon as it opens and remembers what it showed.
 class BoxCloser {
@@ -24,7 +53,7 @@ public:
 
 private:
     ModalCloser<QMessageBox> m_closer{[this](QMessageBox& box) {
-        seen.push_back({box.windowTitle(), box.text(), box.icon()});
+        seen.push_back({box.windowTitle(), box.text(), box.icon(), box.textFormat()});
         box.accept();
     }};
 };

@@ -1,5 +1,7 @@
 #include "ui/widgets/text_fitting.h"
 
+#include "ui/widgets/literal_text.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
@@ -85,7 +87,7 @@ bool lineFits(const QLabel& label, const QFont& font)
 void setFittedCaption(QAbstractButton& button, const QFont& designFont, const QString& caption)
 {
     button.setFont(narrowedToFit(designFont, [&](const QFont& font) { return captionFits(button, font, caption); }));
-    button.setText(caption);
+    button.setText(literalCaption(caption));
 }
 
 void setFittedQuestion(QPlainTextEdit& field, const QFont& designFont, const QString& question)

@@ -31,7 +31,7 @@ class QString;
 [[nodiscard]] bool lineFits(const QLabel& label, const QFont& font);
 
 // Puts up a caption, a question or a label's text in the form's font `designFont`,
-// narrowed as far as it needs.
+// narrowed as far as it needs. A caption shows as it is given, every "&" included.
 void setFittedCaption(QAbstractButton& button, const QFont& designFont, const QString& caption);
 void setFittedQuestion(QPlainTextEdit& field, const QFont& designFont, const QString& question);
 void fitLabelText(QLabel& label, const QFont& designFont);

@@ -1,6 +1,7 @@
 #include "ui/windows/main_captions.h"
 
 #include "ui/message_box.h"
+#include "ui/widgets/literal_text.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,11 +16,14 @@ void MainCaptions::applyRow(int row, std::string_view text)
     if (shown == kCaptionRows.end()) return;
     const QString caption = QString::fromUtf8(text);
     const QString name = QString::fromLatin1(shown->control);
+    // A text from the file shows exactly as written: no "&" taken for a shortcut, no
+    // markup taken for rich text.
     if (auto* action = m_window.findChild<QAction*>(name)) {
-        action->setText(caption);
+        action->setText(literalCaption(caption));
     } else if (auto* button = m_window.findChild<QAbstractButton*>(name)) {
-        button->setText(caption);
+        button->setText(literalCaption(caption));
     } else if (auto* label = m_window.findChild<QLabel*>(name)) {
+        label->setTextFormat(Qt::PlainText);
         label->setText(caption);
         label->adjustSize();   // labels size themselves to their text
     }
