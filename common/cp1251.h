@@ -13,4 +13,8 @@ namespace zl {
 // that the code page lacks become '?'.
 [[nodiscard]] std::string utf8ToCp1251(std::string_view text);
 
+// The Windows-1251 byte of one character, or -1 when the code page has none. Characters
+// below U+0080 are their own bytes; no character has the undefined byte 0x98.
+[[nodiscard]] int cp1251ByteOf(char32_t c);
+
 } // namespace zl

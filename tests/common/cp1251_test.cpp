@@ -1,4 +1,5 @@
 #include "common/cp1251.h"
+#include "common/utf8.h"
 
 #include "tests/case_table.h"
 
@@ -70,5 +71,21 @@ TEST_P(Cp1251Marked, MarksWhatTheCodePageLacks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cp1251, Cp1251Marked, ::testing::ValuesIn(kMarked), zl::test::CaseName());
+
+// The byte of a character is the one that decodes to it, for every byte of the code page;
+// a character it lacks has none.
+TEST(Cp1251, EveryCharacterOfThePageHasTheByteThatDecodesToIt)
+{
+    for (int b = 0; b <= 0xFF; ++b) {
+        if (b == 0x98) continue;
+        const std::string text = zl::cp1251ToUtf8(std::string(1, static_cast<char>(b)));
+        const auto [c, length] = zl::readUtf8(text);
+        ASSERT_EQ(length, text.size()) << "byte " << b;
+        EXPECT_EQ(zl::cp1251ByteOf(c), b) << "byte " << b;
+    }
+    for (const char32_t lacking : {U'\u0098', U'\uFFFD', U'π', U'²', U'\u2200', U'\U0001F600'}) {
+        EXPECT_EQ(zl::cp1251ByteOf(lacking), -1) << static_cast<unsigned>(lacking);
+    }
+}
 
 } // namespace
