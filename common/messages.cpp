@@ -1,6 +1,9 @@
 #include "common/messages.h"
 
+#include "common/utf8.h"
+
 #include <cerrno>
+#include <charconv>
 
 namespace zl {
 
@@ -9,7 +12,60 @@ namespace {
 // A name in a message stands in straight double quotes.
 std::string quoted(std::string_view name) { return std::string("\"").append(name).append("\""); }
 
+// "Не вдалося прочитати файл "name" (рядок 3): " for a fault in the text of a file.
+std::string textFaultPrefix(std::string_view path, int line)
+{
+    return "Не вдалося прочитати файл " + quoted(path) + " (рядок " + std::to_string(line) + "): ";
+}
+
+// A number in upper-case hexadecimal digits, at least `digits` of them.
+std::string hex(unsigned long value, std::size_t digits)
+{
+    char buffer[16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, 16).ptr;
+    std::string text(buffer, end);
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    }
+    if (text.size() < digits) text.insert(0, digits - text.size(), '0');
+    return text;
+}
+
+// Controls and characters that show nothing or change the text's direction: a message
+// names them by their number only.
+bool isInvisible(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || (c >= 0x200B && c <= 0x200F)
+        || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF
+        || (c >= 0xFFF0 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
+}
+
 } // namespace
+
+std::string contentFileTooLargeMessage(std::string_view path, unsigned long long maxBytes)
+{
+    return "Не вдалося прочитати файл " + quoted(path) + ": він завеликий для тесту чи файлу мов (понад "
+           + std::to_string(maxBytes / (1024 * 1024)) + " МБ)";
+}
+
+std::string characterOutsideCp1251Message(std::string_view path, int line, char32_t c)
+{
+    std::string message = textFaultPrefix(path, line) + "символу U+" + hex(c, 4);
+    if (!isInvisible(c)) {
+        message += " «";
+        appendUtf8(message, c);
+        message += "»";
+    }
+    return message + " немає в кодуванні Windows-1251, замініть його";
+}
+
+std::string malformedTextMessage(std::string_view path, int line, std::string_view encoding,
+                                 std::string_view bytes)
+{
+    std::string message = textFaultPrefix(path, line) + (bytes.size() == 1 ? "байт" : "байти");
+    for (const char b : bytes) message += " " + hex(static_cast<unsigned char>(b), 2);
+    return message.append(" не є текстом ").append(encoding);
+}
 
 std::string systemReason(int err)
 {

@@ -39,6 +39,23 @@ enum class FileStep { Open, Read };
 // The system cannot convert text between two encodings (iconv lacks one of them).
 [[nodiscard]] std::string conversionUnavailableMessage(std::string_view from, std::string_view to);
 
+// --- Test and language files ------------------------------------------------------------
+
+// A test or language file larger than any such file is: "Не вдалося прочитати файл
+// "1.murv": він завеликий для тесту чи файлу мов (понад 64 МБ)".
+[[nodiscard]] std::string contentFileTooLargeMessage(std::string_view path, unsigned long long maxBytes);
+
+// A character of a file saved in UTF-8 or UTF-16 that Windows-1251, the code page of the
+// tests and the language file, has no place for: "Не вдалося прочитати файл "1.murv"
+// (рядок 3): символу U+03C0 «π» немає в кодуванні Windows-1251, замініть його". A control or
+// an invisible character is named by its number alone.
+[[nodiscard]] std::string characterOutsideCp1251Message(std::string_view path, int line, char32_t c);
+
+// Bytes that are no text in the encoding the file is read in: "Не вдалося прочитати файл
+// "1.murv" (рядок 3): байти D0 28 не є текстом UTF-8".
+[[nodiscard]] std::string malformedTextMessage(std::string_view path, int line, std::string_view encoding,
+                                               std::string_view bytes);
+
 // --- The language file -------------------------------------------------------------------
 
 // The file's name as the message for a missing language file ends; the text before it is

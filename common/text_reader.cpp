@@ -6,6 +6,7 @@
 #include "common/messages.h"
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -40,12 +41,40 @@ void TextLineReader::open(const std::filesystem::path& path)
     m_path = path;
 }
 
+void TextLineReader::openContentFile(const std::filesystem::path& path)
+{
+    // A larger file is refused before a byte of it is read.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxContentFileBytes) {
+        close();
+        throw Error(contentFileTooLargeMessage(pathText(path), kMaxContentFileBytes));
+    }
+    open(path);
+    m_content = true;
+    m_detecting = true;
+}
+
 void TextLineReader::close()
 {
     if (m_file != nullptr) std::fclose(m_file);
     m_file = nullptr;
     m_pos = m_len = 0;
     m_ended = false;
+    m_content = false;
+    m_detecting = false;
+    m_encoding = TextEncoding::Windows1251;
+    m_bytesRead = 0;
+    m_carryLength = 0;
+    m_decodedLineEnds = 0;
+    m_fault.clear();
+}
+
+void TextLineReader::fail(const std::string& message)
+{
+    m_ended = true;
+    m_pos = m_len = 0;
+    throw Error(message);
 }
 
 void TextLineReader::fill()
@@ -53,15 +82,85 @@ void TextLineReader::fill()
     m_pos = 0;
     m_len = 0;
     if (m_file == nullptr || m_ended) return;
-    m_len = std::fread(m_buffer, 1, sizeof m_buffer, m_file);
-    if (m_len == 0) {
-        if (std::ferror(m_file)) {
-            const int err = errno != 0 ? errno : EIO;
-            m_ended = true;
-            throwIoError(FileStep::Read, m_path, err);
-        }
+    if (!m_fault.empty()) fail(m_fault);
+    // A read may end inside a character and leave no whole one: read on.
+    while (m_len == 0 && !m_ended) readMore();
+}
+
+void TextLineReader::readMore()
+{
+    std::memcpy(m_buffer, m_carry, m_carryLength);
+    const std::size_t carried = m_carryLength;
+    m_carryLength = 0;
+    const std::size_t got = std::fread(m_buffer + carried, 1, sizeof m_buffer - carried, m_file);
+    if (got == 0 && std::ferror(m_file)) {
+        const int err = errno != 0 ? errno : EIO;
         m_ended = true;
+        throwIoError(FileStep::Read, m_path, err);
     }
+    const std::size_t end = carried + got;
+    std::size_t start = 0;
+    if (m_content) {
+        // The file may have grown since it was opened, or tell no size at all.
+        m_bytesRead += got;
+        if (m_bytesRead > kMaxContentFileBytes) {
+            fail(contentFileTooLargeMessage(pathText(m_path), kMaxContentFileBytes));
+        }
+        if (m_detecting) {
+            m_detecting = false;
+            const bool wholeFile = std::feof(m_file) || std::ferror(m_file);
+            const DetectedEncoding detected =
+                detectTextEncoding(std::string_view(reinterpret_cast<const char*>(m_buffer), end), wholeFile);
+            m_encoding = detected.encoding;
+            start = detected.markBytes;
+        }
+    }
+    if (m_encoding == TextEncoding::Windows1251) {
+        m_len = end;
+        if (end == 0) m_ended = true;
+        return;
+    }
+    decode(start, end, got == 0);
+}
+
+void TextLineReader::decode(std::size_t start, std::size_t end, bool fileEnded)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(m_buffer), end);
+    std::size_t out = 0;
+    std::size_t in = start;
+    while (in < end) {
+        // Most of a UTF-8 text is ASCII, which is the same in both.
+        if (m_encoding == TextEncoding::Utf8 && m_buffer[in] < 0x80) {
+            if (m_buffer[in] == '\n') ++m_decodedLineEnds;
+            m_buffer[out++] = m_buffer[in++];
+            continue;
+        }
+        const DecodedCharacter d = decodeCharacter(m_encoding, bytes.substr(in));
+        if (d.kind == DecodedCharacter::Kind::Incomplete && !fileEnded) {
+            // At most three bytes: the rest of the character comes with the next read.
+            m_carryLength = end - in;
+            std::memcpy(m_carry, m_buffer + in, m_carryLength);
+            break;
+        }
+        const int line = m_decodedLineEnds + 1;
+        if (d.kind != DecodedCharacter::Kind::Character) {
+            m_fault = malformedTextMessage(pathText(m_path), line, encodingName(m_encoding),
+                                           bytes.substr(in, d.length));
+            break;
+        }
+        const int byte = cp1251ByteOf(d.character);
+        if (byte < 0) {
+            m_fault = characterOutsideCp1251Message(pathText(m_path), line, d.character);
+            break;
+        }
+        m_buffer[out++] = static_cast<unsigned char>(byte);
+        if (byte == '\n') ++m_decodedLineEnds;
+        in += d.length;
+    }
+    m_len = out;
+    if (out > 0) return;
+    if (!m_fault.empty()) fail(m_fault);
+    if (fileEnded) m_ended = true;
 }
 
 int TextLineReader::peek()

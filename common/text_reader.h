@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/text_encoding.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +14,8 @@ namespace zl {
 // Reads an 8-bit text file line by line with the rules that all of the program's files
 // share: a line ends at LF or CR LF, a CR not followed by LF is dropped, the byte 0x1A
 // ends the text, and every read at the end yields an empty line without an error.
-// Bytes are returned as they stand; decoding is the caller's business.
+// Lines are Windows-1251 bytes: a file's own bytes, or for a test or language file saved in
+// UTF-8 or UTF-16 the bytes of its characters; decoding them is the caller's business.
 class TextLineReader {
 public:
     TextLineReader() = default;
@@ -20,9 +23,19 @@ public:
     TextLineReader(const TextLineReader&) = delete;
     TextLineReader& operator=(const TextLineReader&) = delete;
 
-    // Opens the file from its start, closing any file opened before. Throws zl::Error
-    // when the file cannot be opened.
+    // Opens the file from its start, closing any file opened before. Its bytes are read as
+    // they stand. Throws zl::Error when the file cannot be opened.
     void open(const std::filesystem::path& path);
+
+    // Opens a test or language file, which a teacher may have saved in Windows-1251, UTF-8
+    // or UTF-16 (see detectTextEncoding): the lines of a UTF-8 or UTF-16 file are the
+    // Windows-1251 bytes of its characters, so that every rule on bytes holds for it as for
+    // the same text saved in Windows-1251. Throws zl::Error when the file cannot be opened or
+    // is larger than kMaxContentFileBytes. A read throws zl::Error, naming the line, when it
+    // comes to a character that Windows-1251 lacks or to bytes that are no text of the
+    // file's encoding; the lines before it read as usual.
+    void openContentFile(const std::filesystem::path& path);
+
     void close();
     [[nodiscard]] bool isOpen() const { return m_file != nullptr; }
 
@@ -37,14 +50,38 @@ private:
     // The next byte, or -1 at the end of the text.
     int peek();
     void fill();
+    void readMore();
+    // Turns the UTF-8 or UTF-16 bytes m_buffer[start, end) into Windows-1251 bytes in place,
+    // from the start of the buffer: no character has fewer bytes than its Windows-1251 one.
+    void decode(std::size_t start, std::size_t end, bool fileEnded);
+    [[noreturn]] void fail(const std::string& message);
 
     std::FILE* m_file = nullptr;
     std::filesystem::path m_path;
-    unsigned char m_buffer[16384];
+    // Large enough that the encoding of a file is chosen from its first read.
+    unsigned char m_buffer[kEncodingHeadBytes];
     std::size_t m_pos = 0;
     std::size_t m_len = 0;
     bool m_ended = false;
+
+    // A test or language file: bounded in size, and decoded when it is not Windows-1251.
+    bool m_content = false;
+    bool m_detecting = false;
+    TextEncoding m_encoding = TextEncoding::Windows1251;
+    unsigned long long m_bytesRead = 0;
+    // The bytes of a character that the last read cut off, for the next one.
+    unsigned char m_carry[4];
+    std::size_t m_carryLength = 0;
+    // Line ends decoded so far, for the line a fault is reported on.
+    int m_decodedLineEnds = 0;
+    // A fault met while decoding, reported once the text before it has been read.
+    std::string m_fault;
 };
+
+// The most bytes of a test or language file. Such a file holds a few kilobytes; a larger one
+// is refused before it is read, and no read goes past this many bytes, so no damaged file
+// holds a window up for long.
+inline constexpr unsigned long long kMaxContentFileBytes = 64ULL * 1024 * 1024;
 
 // The most bytes of one line that a reader keeps for a text the program shows (a caption,
 // a topic, a question). It lies far above any real line of the program's files and bounds

@@ -16,7 +16,7 @@ void LoadLanguage(std::string_view LanguageCode, LanguageState& state, LanguageT
     }
 
     TextLineReader reader;
-    reader.open(path);
+    reader.openContentFile(path);
     // The header is compared byte for byte with the whole line: case and blanks count. One
     // byte more than the code is enough to tell a longer line from it, and a huge line is
     // skipped without being kept.

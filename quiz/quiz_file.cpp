@@ -41,7 +41,7 @@ LoadOutcome LoadTest(int TestNumber, TestTables& tables, const std::filesystem::
     if (!fileExists(path)) return LoadOutcome::Missing;
 
     try {
-        tables.testFile.open(path);
+        tables.testFile.openContentFile(path);
         tables.Topic = readShownLine(tables.testFile);
         // An empty first line hides every question behind it.
         if (tables.Topic.empty() || tables.testFile.atEnd()) return LoadOutcome::NoQuestions;

@@ -1,9 +1,11 @@
 #include "common/error.h"
+#include "common/messages.h"
 #include "common/text_reader.h"
 #include "lang/language_file.h"
 #include "tests/failing_disk.h"
 #include "tests/temp_dir.h"
 #include "tests/case_table.h"
+#include "tests/saved_text.h"
 #include "tests/unreadable_file.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +89,76 @@ TEST_F(LanguageFile, DecodesWindows1251)
     load("Ukr");
     EXPECT_EQ(target.rows[1], "Файл");
     EXPECT_EQ(target.rows[2], ""); // the file ends: the rest read as empty texts
+}
+
+// A language file saved by an editor in UTF-8, with or without a byte-order mark, or in
+// UTF-16 gives the rows of the same file saved in Windows-1251; the header on its first line
+// is found behind the mark.
+class SavedLanguageFile : public LanguageFile, public testing::WithParamInterface<zl::test::Saved> {};
+
+TEST_P(SavedLanguageFile, GivesTheRowsOfTheWindows1251File)
+{
+    std::string text;
+    for (const char* code : {"Ukr", "Rus"}) {
+        text += std::string(code) + "\r\n";
+        for (int row = 1; row <= 25; ++row) {
+            text += (row == 21 ? std::string("Не знайдено файл ") : std::string(code) + " Вибір мови №") + std::to_string(row) + "\r\n";
+        }
+    }
+    write(zl::test::savedText(text, zl::test::Saved::Windows1251));
+    load("Ukr");
+    load("Rus");
+    const auto rows = target.rows;
+    const std::string prefix = state.MissingFilePrefix;
+    ASSERT_EQ(rows.size(), 24u);
+    EXPECT_EQ(rows.at(1), "Rus Вибір мови №1");
+    EXPECT_EQ(prefix, "Не знайдено файл 21");
+
+    target = {};
+    state = {};
+    write(zl::test::savedText(text, GetParam()));
+    load("Ukr");
+    EXPECT_EQ(target.order.size(), 24u);
+    EXPECT_EQ(target.rows.at(25), "Ukr Вибір мови №25");
+    load("Rus");
+    EXPECT_EQ(target.rows, rows);
+    EXPECT_EQ(state.MissingFilePrefix, prefix);
+    EXPECT_TRUE(target.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, SavedLanguageFile,
+                         testing::Values(zl::test::Saved::Utf8WithMark, zl::test::Saved::Utf8,
+                                         zl::test::Saved::Utf16LE, zl::test::Saved::Utf16BE),
+                         [](const auto& info) { return std::string(zl::test::savedName(info.param)); });
+
+// A character that Windows-1251 lacks is a read error on its line: the rows before it stay
+// applied, as after any read error, and the message names the line and the character.
+TEST_F(LanguageFile, CharacterOutsideWindows1251StopsOnItsRow)
+{
+    write("Ukr\nФайл\nВихід\nОпції ⚙\nВибір мови\n");
+    state.MissingFilePrefix = "old prefix ";
+    try {
+        load("Ukr");
+        ADD_FAILURE() << "the character was not reported";
+    } catch (const zl::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Не вдалося прочитати файл \"" + zl::pathText(file)
+                                             + "\" (рядок 4): символу U+2699 «⚙» немає в кодуванні Windows-1251, замініть його");
+    }
+    EXPECT_EQ(target.order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(target.rows[2], "Вихід");
+    EXPECT_EQ(state.MissingFilePrefix, "old prefix ");
+    EXPECT_TRUE(target.messages.empty());
+}
+
+// A larger file than a language file can be is refused before a line of it is read (a
+// sparse file, so nothing is written).
+TEST_F(LanguageFile, OversizedFileIsRefusedBeforeItIsRead)
+{
+    write(section("Ukr", "uk"));
+    fs::resize_file(file, 2ULL << 30);
+    EXPECT_THROW(load("Ukr"), zl::Error);
+    EXPECT_TRUE(target.rows.empty());
+    EXPECT_TRUE(target.messages.empty());
 }
 
 struct HeaderCase {

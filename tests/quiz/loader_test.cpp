@@ -1,8 +1,10 @@
 #include "quiz_test_support.h"
 
 #include "common/error.h"
+#include "common/messages.h"
 #include "quiz/quiz_file.h"
 #include "tests/case_table.h"
+#include "tests/saved_text.h"
 #include "tests/unreadable_file.h"
 
 #include <gtest/gtest.h>
@@ -57,11 +59,43 @@ constexpr std::size_t kMegabyte = 1 << 20;
 const std::string k50 = "0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ0123456789";
 const std::string k51 = k50 + "Z";
 
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+// A file that a teacher's editor saved in UTF-8 or UTF-16 gives the tables of the same text
+// saved in Windows-1251: its byte rules count the Windows-1251 bytes of its characters.
+std::vector<LoaderCase> savedAsUnicodeCases()
+{
+    using zl::test::Saved;
+    const std::string text = "Конус\r\nРадіус?\r\nКонус\r\nконус\r\n\r\nc\r\nd\r\n";
+    std::vector<LoaderCase> cases;
+    for (const Saved saved : {Saved::Utf8WithMark, Saved::Utf8, Saved::Utf16LE, Saved::Utf16BE}) {
+        cases.push_back({std::string(zl::test::savedName(saved)) + "LoadsLikeWindows1251",
+                         zl::test::savedText(text, saved), LoadOutcome::Loaded, "Конус",
+                         {{"Радіус?", {"Конус", "конус", "", "c", "d"}}}});
+    }
+    cases.push_back({"Utf8AnswerOf51LettersKeepsItsFirst50",
+                     "T\nQ\na\n" + repeated("я", 51) + "\nc\nd\ne\n", LoadOutcome::Loaded, "T",
+                     {{"Q", {"a", repeated("я", 50), "c", "d", "e"}}}});
+    cases.push_back({"Utf8QuestionKeepsItsFirst4096Letters",
+                     "\xEF\xBB\xBFT\n" + repeated("я", 5000) + "\na\nb\nc\nd\ne\n", LoadOutcome::Loaded, "T",
+                     {{repeated("я", 4096), {"a", "b", "c", "d", "e"}}}});
+    // "ТІ" in Windows-1251 is the UTF-8 form of "Ҳ"; the rest of the file is no UTF-8.
+    cases.push_back({"Windows1251WithCapitalsThatReadAsUtf8StaysWindows1251",
+                     zl::utf8ToCp1251("ТІ\r\nКонус?\r\nа\r\nб\r\nв\r\nг\r\nд\r\n"), LoadOutcome::Loaded,
+                     "ТІ", {{"Конус?", {"а", "б", "в", "г", "д"}}}});
+    return cases;
+}
+
 std::vector<LoaderCase> loaderCases()
 {
     const std::vector<Question> two = generatedQuestions(2);
     const std::vector<Question> three = generatedQuestions(3);
-    return {
+    std::vector<LoaderCase> cases = {
         {"CrLfLineEnds", generatedFile(2, "\r\n"), LoadOutcome::Loaded, "Topic", two},
         {"LfLineEndsLoadLikeCrLf", generatedFile(2, "\n"), LoadOutcome::Loaded, "Topic", two},
         {"TrailingEmptyLinesChangeNothing", generatedFile(2) + "\r\n\r\n\r\n", LoadOutcome::Loaded,
@@ -124,6 +158,8 @@ std::vector<LoaderCase> loaderCases()
          fileBytes({"T", "Q\x1F", std::string("a\tb\0", 4), "b", "c", "d", "e"}),
          LoadOutcome::Loaded, "T", {{"Q ", {"a b ", "b", "c", "d", "e"}}}},
     };
+    for (LoaderCase& c : savedAsUnicodeCases()) cases.push_back(std::move(c));
+    return cases;
 }
 
 class Loading : public testing::TestWithParam<LoaderCase> {};
@@ -223,6 +259,48 @@ TEST(LoadingUnreadableFile, ThrowsTheProgramError)
     fillWithOldTexts(tables);
 
     EXPECT_THROW(zl::LoadTest(1, tables, dir.path().string()), zl::Error);
+    EXPECT_EQ(tables.QuestionCount, kOldCount);
+    EXPECT_FALSE(tables.testFile.isOpen());
+}
+
+// A character that Windows-1251 lacks is a read error on its line: the load stops there and
+// says so, and no test is loaded.
+TEST(LoadingUtf8FileWithACharacterOutsideWindows1251, StopsOnItsLineAndSaysWhichCharacter)
+{
+    TempDir dir;
+    const auto path = dir.write("1.murv", "Конус\nТвірна?\nl\nR\nH\nr\nd\nПлоща?\nпіRl\nπRl\n");
+    zl::TestTables tables;
+    fillWithOldTexts(tables);
+    try {
+        zl::LoadTest(1, tables, dir.path());
+        ADD_FAILURE() << "the character was not reported";
+    } catch (const zl::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Не вдалося прочитати файл \"" + zl::pathText(path)
+                                             + "\" (рядок 10): символу U+03C0 «π» немає в кодуванні Windows-1251, замініть його");
+    }
+    EXPECT_EQ(tables.QuestionCount, kOldCount);
+    EXPECT_EQ(tables.Topic, "Конус");
+    EXPECT_EQ(tables.QuestionTable[0], "Твірна?");
+    EXPECT_FALSE(tables.testFile.isOpen());
+}
+
+// No real test is anywhere near 64 MB: a larger file is refused before it is read (a
+// sparse file, so nothing is written).
+TEST(LoadingOversizedFile, IsRefusedBeforeItIsRead)
+{
+    TempDir dir;
+    const auto path = dir.write("1.murv", "");
+    std::filesystem::resize_file(path, 2ULL << 30);
+    zl::TestTables tables;
+    fillWithOldTexts(tables);
+    try {
+        zl::LoadTest(1, tables, dir.path());
+        ADD_FAILURE() << "the file was not refused";
+    } catch (const zl::Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Не вдалося прочитати файл \"" + zl::pathText(path) + "\": він завеликий для тесту чи файлу мов (понад 64 МБ)");
+    }
+    EXPECT_EQ(tables.Topic, kOld);
     EXPECT_EQ(tables.QuestionCount, kOldCount);
     EXPECT_FALSE(tables.testFile.isOpen());
 }

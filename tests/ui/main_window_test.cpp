@@ -30,6 +30,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -546,6 +547,26 @@ TEST_F(MainWindow, LanguageTextsShowAsWrittenWithTheirAmpersandsAndMarkup)
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, QString::fromStdString(rows[20]) + "\"languаge.mod\"");
     EXPECT_EQ(boxes.seen[0].format, Qt::PlainText);
+}
+
+// The shipped language file saved again by an editor in UTF-8 with a byte-order mark: the
+// window starts with the same captions and switches languages as before.
+TEST_F(MainWindow, LanguageFileSavedInUtf8WithAMarkGivesTheSameCaptions)
+{
+    const fs::path file = dir.path() / "language.mod";
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" + zl::cp1251ToUtf8(bytes);
+    create();
+    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_EQ(action("N1")->text(), "Файл");
+    EXPECT_EQ(text("Label18"), "Кількість вершин геометричного тіла: ");
+    action("N6")->trigger();
+    EXPECT_EQ(action("N2")->text(), "Выход");
+    EXPECT_TRUE(boxes.seen.empty());
 }
 
 TEST_F(MainWindow, MissingLanguageFileIsAnnouncedAndMarksStillMove)

@@ -12,10 +12,12 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "tests/saved_text.h"
 #include "tests/unreadable_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -49,16 +51,19 @@ const std::array<Question, 3> kQuestions = {{
      {"Куля", "Конус", "Циліндр", "Тор", "Куб"}},
 }};
 
-// The test file as the program's tests are kept: Windows-1251, lines ending in CR LF.
-std::string testFileBytes()
+// The text of the test file, lines ending in CR LF.
+std::string testText()
 {
     std::string text = std::string(kTopic) + "\r\n";
     for (const Question& q : kQuestions) {
         text += std::string(q.text) + "\r\n";
         for (const char* a : q.answers) text += std::string(a) + "\r\n";
     }
-    return zl::utf8ToCp1251(text);
+    return text;
 }
+
+// The test file as the program's tests are kept: Windows-1251.
+std::string testFileBytes() { return zl::utf8ToCp1251(testText()); }
 
 // Fresh windows for every test, made in the program's order: the test window, then the
 // results window.
@@ -296,6 +301,45 @@ TEST_F(TestWindow, AnAmpersandShowsAsWrittenAndTheAnswerIsJudgedByItsText)
         }
         m_form4->close();
     }
+}
+
+// A test file that a teacher's editor saved in UTF-8, with or without a byte-order mark,
+// shows its texts as written and runs like the same file saved in Windows-1251.
+TEST_F(TestWindow, TestFileSavedInUtf8ShowsAsWritten)
+{
+    using zl::test::Saved;
+    for (const Saved saved : {Saved::Utf8WithMark, Saved::Utf8}) {
+        SCOPED_TRACE(zl::test::savedName(saved));
+        std::ofstream(path(1), std::ios::binary) << zl::test::savedText(testText(), saved);
+        showTestWindow();
+        EXPECT_EQ(topic(), kTopic);
+        const auto shown = std::find_if(kQuestions.begin(), kQuestions.end(),
+                                        [&](const Question& q) { return question() == q.text; });
+        ASSERT_NE(shown, kQuestions.end()) << question();
+        const auto captionsShown = captions();
+        EXPECT_EQ(std::multiset<std::string>(captionsShown.begin(), captionsShown.end()),
+                  std::multiset<std::string>(shown->answers.begin(), shown->answers.end()));
+        answer(true);
+        EXPECT_EQ(verdict(), "Вірно!");
+        m_form4->close();
+    }
+}
+
+// A character that Windows-1251 lacks is a read error: the error box names the file, the
+// line and the character, and no run starts.
+TEST_F(TestWindow, CharacterOutsideWindows1251ReachesTheErrorBoxAndStartsNoRun)
+{
+    std::ofstream(path(1), std::ios::binary) << "Конус\r\nПлоща основи?\r\nπR²\r\nR²\r\n";
+    BoxCloser boxes;
+    m_form4->show();   // returns once the error box is closed
+
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text.toStdString(), "Не вдалося прочитати файл \"" + path(1)
+                                                    + "\" (рядок 3): символу U+03C0 «π» немає в кодуванні Windows-1251, замініть його.");
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(question(), "");
+    EXPECT_EQ(caption(1), "xpButton1");
+    EXPECT_FALSE(next()->isEnabled());
 }
 
 TEST_F(TestWindow, ClosingInTheMiddleAndShowingAgainStartsAFreshRun)
