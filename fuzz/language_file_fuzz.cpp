@@ -1,4 +1,5 @@
-// The language file loader: language.mod is edited by hand to add or fix a language.
+// The language file loader: language.mod is edited by hand to add or fix a language, and
+// may come in Windows-1251, UTF-8 or UTF-16.
 
 #include "common/cp1251.h"
 #include "common/error.h"
@@ -47,6 +48,36 @@ private:
     int m_lastRow = 0;
 };
 
+// Row `row` of the section whose header is line `header`, as it reaches its caption.
+std::string rowText(const std::vector<std::string>& lines, std::size_t header, std::size_t row)
+{
+    const std::size_t line = header + row;
+    const std::string raw = line < lines.size() ? lines[line] : "";
+    return zl::cp1251ToUtf8(zlfuzz::shownBytes(raw, zl::kMaxShownLineBytes));
+}
+
+// A load that stopped with an error where the file has a fault: the rows that reached their
+// captions are the first rows of the section in the lines before the fault, and the prefix
+// changed only if its row was read.
+void checkStoppedSection(std::string_view code, const std::vector<std::string>& lines,
+                         const CheckingTarget& target, const zl::LanguageState& state)
+{
+    ZL_FUZZ_CHECK(target.messages.empty());
+    if (target.rows.empty() && state.MissingFilePrefix == kOldPrefix) return;
+    std::size_t header = 0;
+    while (header < lines.size() && lines[header] != code) ++header;
+    ZL_FUZZ_CHECK(header < lines.size());
+    std::size_t row = 1;
+    for (const std::string& text : target.rows) {
+        if (row == std::size_t(zl::kMissingFilePrefixRow)) ++row;
+        ZL_FUZZ_CHECK(text == rowText(lines, header, row));
+        ++row;
+    }
+    const std::size_t prefixRow = std::size_t(zl::kMissingFilePrefixRow);
+    ZL_FUZZ_CHECK(state.MissingFilePrefix == kOldPrefix || (row >= prefixRow && state.MissingFilePrefix == rowText(lines, header, prefixRow)));
+    ZL_FUZZ_CHECK(row <= prefixRow + 1 || state.MissingFilePrefix == rowText(lines, header, prefixRow));
+}
+
 // The section is the first line equal to the code; its 25 rows are the lines after it,
 // empty where the file has ended.
 void checkSection(std::string_view code, const std::vector<std::string>& lines,
@@ -65,9 +96,7 @@ void checkSection(std::string_view code, const std::vector<std::string>& lines,
     ZL_FUZZ_CHECK(target.rows.size() == std::size_t(zl::kLanguageRows - 1));
     std::size_t next = 0;
     for (std::size_t row = 1; row <= std::size_t(zl::kLanguageRows); ++row) {
-        const std::size_t line = header + row;
-        const std::string raw = line < lines.size() ? lines[line] : "";
-        const std::string text = zl::cp1251ToUtf8(zlfuzz::shownBytes(raw, zl::kMaxShownLineBytes));
+        const std::string text = rowText(lines, header, row);
         if (row == std::size_t(zl::kMissingFilePrefixRow)) {
             ZL_FUZZ_CHECK(state.MissingFilePrefix == text);
         } else {
@@ -84,11 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string path = (dir.path() / zl::kLanguageFileName).string();
     zlfuzz::writeFile(path, data, size);
 
+    // Where the file has a fault, the lines are those of the text before it.
+    const zlfuzz::ContentModel content =
+        zlfuzz::contentModel(std::string_view(reinterpret_cast<const char*>(data), size));
+    const bool mayFail = zlfuzz::faultIsRead(content);
     std::vector<std::string> lines;
-    for (zlfuzz::LineModel model(std::string_view(reinterpret_cast<const char*>(data), size));
-         !model.atEnd();) {
-        lines.push_back(model.readLine());
-    }
+    for (zlfuzz::LineModel model(content.bytes); !model.atEnd();) lines.push_back(model.readLine());
 
     for (const char* code : {"Ukr", "Rus", "Eng"}) {
         zl::LanguageState state{kOldPrefix};
@@ -96,9 +126,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             zl::LoadLanguage(code, state, target, path);
         } catch (const zl::Error& e) {
-            // The file is a readable regular file: a read error here is a fault of the loader.
-            std::fprintf(stderr, "unexpected error: %s\n", e.what());
-            std::abort();
+            // The file is a readable regular file: only a character that Windows-1251 lacks
+            // (or bytes that are no character) may stop the load.
+            if (!mayFail) {
+                std::fprintf(stderr, "unexpected error: %s\n", e.what());
+                std::abort();
+            }
+            ZL_FUZZ_CHECK(zlfuzz::isUtf8(e.what()));
+            checkStoppedSection(code, lines, target, state);
+            continue;
         }
         checkSection(code, lines, target, state);
     }

@@ -1,5 +1,5 @@
 // The test file loader: "<n>.murv" files are the part of the program that teachers write
-// by hand, so any bytes at all may reach it.
+// by hand, so any bytes at all may reach it, in Windows-1251, UTF-8 or UTF-16.
 
 #include "common/cp1251.h"
 #include "common/error.h"
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,15 +111,29 @@ void checkTables(const zl::TestTables& tables, const Expected& e)
     }
 }
 
-zl::LoadOutcome load(int number, zl::TestTables& tables, const std::string& directory)
+// The outcome, or nothing when the load stopped with an error, which only a character that
+// Windows-1251 lacks (or bytes that are no character) may bring about: the file is a
+// readable regular file.
+std::optional<zl::LoadOutcome> load(int number, zl::TestTables& tables, const std::string& directory,
+                                    bool mayFail)
 {
     try {
         return zl::LoadTest(number, tables, directory);
     } catch (const zl::Error& e) {
-        // The file is a readable regular file: a read error here is a fault of the loader.
-        std::fprintf(stderr, "unexpected error: %s\n", e.what());
-        std::abort();
+        if (!mayFail) {
+            std::fprintf(stderr, "unexpected error: %s\n", e.what());
+            std::abort();
+        }
+        ZL_FUZZ_CHECK(zlfuzz::isUtf8(e.what()));
+        return std::nullopt;
     }
+}
+
+// A load that stopped with an error loads no test and leaves the file closed.
+void checkFailedLoad(const zl::TestTables& tables)
+{
+    ZL_FUZZ_CHECK(tables.QuestionCount == kOldCount);
+    ZL_FUZZ_CHECK(!tables.testFile.isOpen());
 }
 
 } // namespace
@@ -128,19 +143,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static zlfuzz::ScratchDir dir("quiz_file");
     static const std::string directory = dir.path().string();
     zlfuzz::writeFile(dir.path() / "1.murv", data, size);
-    const Expected e = expectedLoad(std::string_view(reinterpret_cast<const char*>(data), size));
+    // Where the file has a fault, the tables are those of the text before it, as far as the
+    // load comes without meeting it.
+    const zlfuzz::ContentModel content =
+        zlfuzz::contentModel(std::string_view(reinterpret_cast<const char*>(data), size));
+    const bool mayFail = zlfuzz::faultIsRead(content);
+    const Expected e = expectedLoad(content.bytes);
 
     auto tables = oldTables();
-    ZL_FUZZ_CHECK(load(1, *tables, directory) == e.outcome);
+    const std::optional<zl::LoadOutcome> first = load(1, *tables, directory, mayFail);
+    if (!first) {
+        checkFailedLoad(*tables);
+        return 0;
+    }
+    ZL_FUZZ_CHECK(*first == e.outcome);
     checkTables(*tables, e);
 
     // Loading again into the same tables, with the file of the first load still open, reads
     // the file from its start and gives the same tables.
-    ZL_FUZZ_CHECK(load(1, *tables, directory) == e.outcome);
+    ZL_FUZZ_CHECK(load(1, *tables, directory, false) == e.outcome);
     checkTables(*tables, e);
 
     // A test without a file changes nothing.
-    ZL_FUZZ_CHECK(load(2, *tables, directory) == zl::LoadOutcome::Missing);
+    ZL_FUZZ_CHECK(load(2, *tables, directory, false) == zl::LoadOutcome::Missing);
     checkTables(*tables, e);
     return 0;
 }

@@ -4,12 +4,14 @@
 
 #include "fuzz_support.h"
 #include "quiz/random_source.h"
+#include "tests/ui/modal_closer.h"
 #include "ui/resources_init.h"
 #include "ui/windows/Unit4.h"
 #include "ui/windows/Unit5.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 
 #include <cstddef>
@@ -59,6 +61,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     windows->test.setRandomSource(std::make_unique<zl::SeededRandomSource>(1));
     windows->test.setTestDirectory(scratch->path().string());
     windows->test.setTestNumber(1);
+    // A character that Windows-1251 lacks stops the load with an error box, which a pupil
+    // would close.
+    new ModalCloser<QMessageBox>([](QMessageBox& box) {
+        ZL_FUZZ_CHECK(box.icon() == QMessageBox::Critical);
+        ZL_FUZZ_CHECK(zlfuzz::isUtf8(box.text().toStdString()));
+        box.accept();
+    });
     return 0;
 }
 

@@ -1,7 +1,8 @@
 // The 8-bit line reader and the Windows-1251 decoding behind every text file the program
-// reads: language file and test files.
+// reads: language file and test files, which may also come as UTF-8 or UTF-16.
 
 #include "common/cp1251.h"
+#include "common/error.h"
 #include "common/text_reader.h"
 #include "fuzz_support.h"
 #include "line_model.h"
@@ -100,6 +101,39 @@ void readBlindly(zl::TextLineReader& reader, const std::string& path, std::strin
     checkPastEnd(reader);
 }
 
+// A test or language file read as callers do: the lines of its Windows-1251 model, and,
+// where the model meets a fault before the text ends, the lines wholly before it and then an
+// error, after which the reader stays at its end.
+void readContent(zl::TextLineReader& reader, const std::string& path, std::string_view bytes, std::size_t maxBytes)
+{
+    const zlfuzz::ContentModel content = zlfuzz::contentModel(bytes);
+    const bool faultRead = zlfuzz::faultIsRead(content);
+    std::string_view text = content.bytes;
+    if (faultRead) text = text.substr(0, text.rfind('\n') + 1);
+    zlfuzz::LineModel model(text);
+    reader.openContentFile(path);
+    bool failed = false;
+    try {
+        std::size_t lines = 0;
+        while (!reader.atEnd()) {
+            if (model.atEnd()) {
+                // Only the line the fault stands in is left, and reading it fails.
+                ZL_FUZZ_CHECK(faultRead);
+                (void)reader.readLine(maxBytes);
+                ZL_FUZZ_CHECK(false);
+            }
+            ZL_FUZZ_CHECK(++lines <= bytes.size());
+            checkLine(reader.readLine(maxBytes), model.readLine(maxBytes), maxBytes);
+        }
+    } catch (const zl::Error& e) {
+        failed = true;
+        ZL_FUZZ_CHECK(zlfuzz::isUtf8(e.what()));
+    }
+    ZL_FUZZ_CHECK(failed == faultRead);
+    ZL_FUZZ_CHECK(model.atEnd());
+    checkPastEnd(reader);
+}
+
 void checkDecoding(std::string_view bytes)
 {
     // Every byte becomes exactly one character (0x98, the one hole in the code page,
@@ -132,6 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readAsCallersDo(reader, file.path(), bytes, maxBytes);
     }
     readBlindly(reader, file.path(), bytes);
+    for (std::size_t maxBytes : {kWhole, std::size_t{50}}) readContent(reader, file.path(), bytes, maxBytes);
     reader.close();
     ZL_FUZZ_CHECK(!reader.isOpen());
 
