@@ -60,6 +60,16 @@ void writeRun(std::ofstream& out, char byte, long long count)
     out.write(block.data(), count);
 }
 
+// Writes `count` bytes of `pattern` repeated, in blocks.
+void writePattern(std::ofstream& out, const std::string& pattern, long long count)
+{
+    std::string block;
+    while (static_cast<long long>(block.size()) < kMegabyte) block += pattern;
+    block.resize(kMegabyte);
+    for (; count >= kMegabyte; count -= kMegabyte) out.write(block.data(), kMegabyte);
+    out.write(block.data(), count);
+}
+
 // A grey picture; passesPerCoefficient -1 is libjpeg's standard progression (6 scans).
 QByteArray testPicture(int width, int height, int passesPerCoefficient)
 {
@@ -134,6 +144,15 @@ const std::map<std::string, Case>& cases()
               f << "Topic\r\nQuestion?\r\n";
               writeRun(f, 'x', n);
               f << "\r\nWrong\r\nWrong\r\nWrong\r\nWrong\r\n";
+          },
+          "N16"}},
+        {"test_utf8_question",
+         {[](long long n) {
+              // Saved by an editor in UTF-8: every letter is decoded on the way in.
+              std::ofstream f("1.murv", std::ios::binary);
+              f << "\xEF\xBB\xBF\xD0\xA2\xD0\xB5\xD0\xBC\xD0\xB0\r\n";
+              writePattern(f, "\xD1\x8F", n);
+              f << "\r\nRight\r\nWrong\r\nWrong\r\nWrong\r\nWrong\r\n";
           },
           "N16"}},
         {"language_row",
