@@ -1,7 +1,9 @@
 #include "tests/quiz/answer_form.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <numbers>
 
 namespace zl::test {
 
@@ -49,6 +51,37 @@ int oddOneOut(const Answers& answers, Mark mark)
         if (alone) return odd;
     }
     return -1;
+}
+
+double decimalValue(std::string number)
+{
+    std::replace(number.begin(), number.end(), ',', '.');
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+// Calls `visit` with every way of spreading `left` right answers over the places from
+// `place` on, counts[place] onwards being filled in.
+template <typename Visit>
+void forEachSpread(std::array<int, kAnswerCount>& counts, int place, int left, Visit& visit)
+{
+    if (place == kAnswerCount - 1) {
+        counts[place] = left;
+        visit(counts);
+        return;
+    }
+    for (int here = 0; here <= left; ++here) {
+        counts[place] = here;
+        forEachSpread(counts, place + 1, left - here, visit);
+    }
+}
+
+int sumOfSquares(const std::array<int, kAnswerCount>& counts)
+{
+    int sum = 0;
+    for (int c : counts) sum += c * c;
+    return sum;
 }
 
 } // namespace
@@ -140,6 +173,79 @@ double chanceOfAtLeast(int hits, int tries)
         chance += ways * std::pow(p, k) * std::pow(1 - p, tries - k);
     }
     return chance;
+}
+
+std::optional<double> numericValue(std::string_view answer)
+{
+    const std::vector<std::string> numbers = numbersIn(answer);
+    if (numbers.size() == 1) {
+        const std::size_t end = answer.find(numbers[0]) + numbers[0].size();
+        const bool timesPi = answer.substr(end).starts_with("пі");
+        return decimalValue(numbers[0]) * (timesPi ? std::numbers::pi : 1.0);
+    }
+    if (numbers.size() == 2 && answer == numbers[0] + " : " + numbers[1]) {
+        const double below = decimalValue(numbers[1]);
+        if (below != 0) return decimalValue(numbers[0]) / below;
+    }
+    return std::nullopt;
+}
+
+int keyRank(const Answers& answers)
+{
+    std::array<double, kAnswerCount> values{};
+    for (int i = 0; i < kAnswerCount; ++i) {
+        const std::optional<double> value = numericValue(answers[i]);
+        if (!value) return 0;
+        values[i] = *value;
+    }
+    int rank = 1;
+    for (int i = 1; i < kAnswerCount; ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (values[i] == values[j]) return 0;
+        }
+        if (values[i] < values[0]) ++rank;
+    }
+    return rank;
+}
+
+RankTally tallyKeyRanks(const TestTables& tables)
+{
+    RankTally tally;
+    for (int k = 0; k < tables.QuestionCount; ++k) {
+        const int rank = keyRank(tables.AnswerTable[k]);
+        if (rank == 0) continue;
+        ++tally.atRank[rank - 1];
+        ++tally.ranked;
+    }
+    return tally;
+}
+
+double chanceOfRanksAsUneven(const RankTally& tally)
+{
+    // For a fixed number of questions the chi-square measure grows with the sum of the
+    // squared counts, so the sums are compared, in whole numbers.
+    const int observed = sumOfSquares(tally.atRank);
+    const int n = tally.ranked;
+    std::vector<double> logFactorial(n + 1);
+    for (int k = 0; k <= n; ++k) logFactorial[k] = std::lgamma(k + 1.0);
+    const double logAllWays = n * std::log(static_cast<double>(kAnswerCount));
+    double chance = 0;
+    auto add = [&](const std::array<int, kAnswerCount>& counts) {
+        if (sumOfSquares(counts) < observed) return;
+        double logWays = logFactorial[n];
+        for (int c : counts) logWays -= logFactorial[c];
+        chance += std::exp(logWays - logAllWays);
+    };
+    std::array<int, kAnswerCount> counts{};
+    forEachSpread(counts, 0, n, add);
+    return std::min(chance, 1.0);
+}
+
+bool ranksGiveKeyAway(const RankTally& tally)
+{
+    constexpr int middle = kAnswerCount / 2;
+    return chanceOfRanksAsUneven(tally) < kRanksClearlyUneven ||
+           chanceOfAtLeast(tally.atRank[middle], tally.ranked) < kRanksClearlyUneven;
 }
 
 } // namespace zl::test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,102 @@ TEST(GuessingChance, IsTheBinomialTailOfOneInFive)
     EXPECT_LT(zl::test::chanceOfAtLeast(4, 5), zl::test::kClearlyMoreThanChance);
 }
 
+struct RankCase {
+    const char* name;
+    Answers answers;
+    int rank;
+};
+
+class KeyRank : public testing::TestWithParam<RankCase> {};
+
+TEST_P(KeyRank, IsThePlaceOfTheRightValueAmongFiveDifferentNumbers)
+{
+    const RankCase& c = GetParam();
+    EXPECT_EQ(zl::test::keyRank(c.answers), c.rank);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, KeyRank,
+    testing::Values(
+        RankCase{"DecimalCommaSmallest", {"2,5 см", "3 см", "4,5 см", "6 см", "9 см"}, 1},
+        RankCase{"PiCountsAsItsValue",
+                 {"30 кв. см", "10пі кв. см", "9 кв. см", "20 кв. см", "5пі кв. см"}, 4},
+        RankCase{"RatioByItsQuotient", {"8 : 27", "4 : 9", "2 : 3", "1 : 1", "16 : 81"}, 2},
+        RankCase{"TimesInWords", {"У 12 разів", "У 6 разів", "У 18 разів", "У 4 рази", "У 24 рази"},
+                 3},
+        RankCase{"DegreesLargest", {"120°", "60°", "45°", "30°", "90°"}, 5},
+        RankCase{"EqualValuesRankNone", {"1 : 3", "2 : 6", "1 : 2", "2 : 3", "1 : 1"}, 0},
+        RankCase{"WordAmongNumbersRanksNone",
+                 {"У 2 рази", "У 4 рази", "У 8 разів", "У 16 разів", "Не змінився"}, 0},
+        RankCase{"EquationIsNoNumber",
+                 {"(x - 1)^2 + y^2 + z^2 = 9", "(x + 1)^2 + y^2 + z^2 = 9",
+                  "(x - 1)^2 + y^2 + z^2 = 3", "(x + 1)^2 + y^2 + z^2 = 3",
+                  "(x - 1)^2 + y^2 + z^2 = 81"},
+                 0}),
+    zl::test::CaseName());
+
+// Fills a made-up test whose right answers stand atRank[i] times at place i + 1 among the
+// answers 1 to 5 cm, after one question without numbers, which the tally leaves out.
+void fillWithKeysAt(zl::TestTables& tables, const std::array<int, zl::kAnswerCount>& atRank)
+{
+    auto add = [&tables](const Answers& answers) {
+        tables.QuestionTable[tables.QuestionCount] = "?";
+        tables.AnswerTable[tables.QuestionCount] = answers;
+        ++tables.QuestionCount;
+    };
+    add({"Круг", "Коло", "Еліпс", "Кругове кільце", "Круговий сектор"});
+    for (int place = 1; place <= zl::kAnswerCount; ++place) {
+        for (int k = 0; k < atRank[place - 1]; ++k) {
+            Answers answers;
+            answers[0] = std::to_string(place) + " см";
+            int i = 1;
+            for (int other = 1; other <= zl::kAnswerCount; ++other) {
+                if (other != place) answers[i++] = std::to_string(other) + " см";
+            }
+            add(answers);
+        }
+    }
+}
+
+struct SpreadCase {
+    const char* name;
+    std::array<int, zl::kAnswerCount> atRank;
+    bool givesAway;
+};
+
+class KeyRankSpread : public testing::TestWithParam<SpreadCase> {};
+
+TEST_P(KeyRankSpread, GivesTheKeyAwayOnlyBeyondChance)
+{
+    const SpreadCase& c = GetParam();
+    zl::TestTables tables;
+    fillWithKeysAt(tables, c.atRank);
+    const zl::test::RankTally tally = zl::test::tallyKeyRanks(tables);
+    EXPECT_EQ(tally.atRank, c.atRank);
+    EXPECT_EQ(zl::test::ranksGiveKeyAway(tally), c.givesAway);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MadeUpTests, KeyRankSpread,
+    testing::Values(SpreadCase{"EvenlySpread", {4, 4, 4, 4, 4}, false},
+                    SpreadCase{"AsUnevenAsChanceOftenIs", {6, 3, 5, 2, 4}, false},
+                    // The whole spread alone would pass (a chance of 0.023).
+                    SpreadCase{"MiddleTooOften", {2, 3, 10, 3, 2}, true},
+                    SpreadCase{"TopTooOften", {0, 2, 3, 4, 11}, true},
+                    SpreadCase{"BottomTooOften", {11, 4, 3, 2, 0}, true},
+                    SpreadCase{"NoNumbers", {0, 0, 0, 0, 0}, false}),
+    zl::test::CaseName());
+
+TEST(RankSpreadChance, IsCountedOverEveryWayOfSpreading)
+{
+    using zl::test::RankTally;
+    EXPECT_NEAR(zl::test::chanceOfRanksAsUneven(RankTally{{4, 4, 4, 4, 4}, 20}), 1.0, 1e-12);
+    // Two questions spread as unevenly as can be when both keys share a place: 1 in 5.
+    EXPECT_NEAR(zl::test::chanceOfRanksAsUneven(RankTally{{0, 0, 0, 2, 0}, 2}), 0.2, 1e-12);
+    EXPECT_NEAR(zl::test::chanceOfRanksAsUneven(RankTally{{0, 2, 3, 4, 11}, 20}), 0.0016055,
+                1e-6);
+}
+
 // The shipped tests, as the program loads them.
 class ShippedAnswers : public testing::TestWithParam<int> {
 protected:
@@ -155,6 +252,20 @@ TEST_P(ShippedAnswers, SetTheRightOneApartNoMoreOftenThanGuessingWould)
             << GetParam() << ".murv: the right answer is " << c.what << " in " << tally.right
             << " of the " << tally.setApart << " questions that have one";
     }
+}
+
+TEST_P(ShippedAnswers, KeepTheRightOneAtNoPlaceAmongTheNumbersMoreOftenThanChance)
+{
+    const zl::test::RankTally tally = zl::test::tallyKeyRanks(m_tables);
+    const auto& at = tally.atRank;
+    EXPECT_FALSE(zl::test::ranksGiveKeyAway(tally))
+        << GetParam() << ".murv: of the " << tally.ranked
+        << " questions with five different numbers, the right one is, from the smallest to "
+           "the largest, "
+        << at[0] << ", " << at[1] << ", " << at[2] << ", " << at[3] << ", " << at[4]
+        << " times; chance of a spread as uneven "
+        << zl::test::chanceOfRanksAsUneven(tally) << ", of the middle as often "
+        << zl::test::chanceOfAtLeast(at[2], tally.ranked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedAnswers, testing::Values(1, 2, 3),
