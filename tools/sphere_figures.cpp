@@ -122,7 +122,7 @@ void drawSphereSurfacePartsFigure(QPainter& p, const QRectF& box, const FigureCo
         drawHeight(p, low.centre, high.centre, c);
         drawMath(p, centre + QPointF(-6, 3), QStringLiteral("O"), c.ink, c.paper,
                  Qt::AlignRight | Qt::AlignTop);
-        drawWords(p, {centre.x(), yWord}, QStringLiteral("кульовий пояс"), c.ink, c.paper,
+        drawWords(p, {centre.x(), yWord}, QStringLiteral("сферичний пояс"), c.ink, c.paper,
                   Qt::AlignHCenter | Qt::AlignVCenter);
     }
 }
