@@ -64,17 +64,19 @@ struct Slice {
 };
 
 // The region's slice at `a`: the intervals of r where the winding number is not 0, folded
-// onto r ≥ 0 and joined.
-Slice sliceAt(const std::vector<Edge>& edges, double a, int (&sideSign)[2])
+// onto r ≥ 0 and joined, in order outwards. Edges are taken half-open along the axis, so
+// that a slice through a vertex meets it once. Where a side's winding number is not the one
+// it had before (in `sideSign`), or not ±1, `consistent` turns false.
+std::vector<SliceInterval> foldedAt(const std::vector<Edge>& edges, double a, int (&sideSign)[2], bool& consistent)
 {
     std::vector<std::pair<double, int>> hits;
     for (const Edge& e : edges) {
-        if (e.acrossTheAxis() || !e.spans(a)) continue;
-        hits.emplace_back(e.rAt(a), e.to.a > e.from.a ? 1 : -1);
+        const bool up = e.from.a <= a && a < e.to.a;
+        const bool down = e.to.a <= a && a < e.from.a;
+        if (up || down) hits.emplace_back(e.rAt(a), up ? 1 : -1);
     }
     std::sort(hits.begin(), hits.end());
 
-    Slice s;
     std::vector<std::pair<double, double>> folded;
     int winding = 0;
     for (std::size_t k = 0; k + 1 < hits.size(); ++k) {
@@ -85,7 +87,7 @@ Slice sliceAt(const std::vector<Edge>& edges, double a, int (&sideSign)[2])
         for (const int side : {0, 1}) {
             // Side 0 is r > 0, side 1 is r < 0.
             if (side == 0 ? hi <= 0.0 : lo >= 0.0) continue;
-            if (std::abs(winding) > 1 || (sideSign[side] != 0 && sideSign[side] != winding)) s.consistent = false;
+            if (std::abs(winding) > 1 || (sideSign[side] != 0 && sideSign[side] != winding)) consistent = false;
             sideSign[side] = winding;
         }
         if (lo >= 0.0) {
@@ -98,24 +100,26 @@ Slice sliceAt(const std::vector<Edge>& edges, double a, int (&sideSign)[2])
         }
     }
     std::sort(folded.begin(), folded.end());
-    double lo = -1.0;
-    double hi = -1.0;
-    const auto flush = [&] {
-        if (hi > lo) {
-            s.squares += hi * hi - lo * lo;
-            s.lengths += hi - lo;
-        }
-    };
+    std::vector<SliceInterval> joined;
     for (const auto& [l, h] : folded) {
-        if (l > hi) {
-            flush();
-            lo = l;
-            hi = h;
+        if (joined.empty() || l > joined.back().outer) {
+            joined.push_back({l, h});
         } else {
-            hi = std::max(hi, h);
+            joined.back().outer = std::max(joined.back().outer, h);
         }
     }
-    flush();
+    return joined;
+}
+
+Slice sliceAt(const std::vector<Edge>& edges, double a, int (&sideSign)[2])
+{
+    Slice s;
+    for (const SliceInterval& i : foldedAt(edges, a, sideSign, s.consistent)) {
+        if (i.outer > i.inner) {
+            s.squares += i.outer * i.outer - i.inner * i.inner;
+            s.lengths += i.outer - i.inner;
+        }
+    }
     return s;
 }
 
@@ -198,6 +202,14 @@ FoldedSection foldSection(std::span<const OutlinePoint> outline)
         }
     }
     return f;
+}
+
+std::vector<SliceInterval> foldedSlice(std::span<const OutlinePoint> outline, double a)
+{
+    if (outline.size() < 3) return {};
+    int sideSign[2] = {0, 0};
+    bool consistent = true;
+    return foldedAt(edgesOf(outline), a, sideSign, consistent);
 }
 
 std::vector<std::vector<Stretch>> surfaceStretches(std::span<const FoldedSegment> segments,

@@ -33,6 +33,17 @@ struct FoldedSection {
 // slice moves linearly, so two Gauss points a strip integrate it exactly.
 [[nodiscard]] FoldedSection foldSection(std::span<const OutlinePoint> outline);
 
+// An interval of a slice across the axis: inner ≤ r ≤ outer, in pixels.
+struct SliceInterval {
+    double inner = 0.0;
+    double outer = 0.0;
+};
+
+// The slice of the folded region at `a` along the axis: the intervals of r ≥ 0 that the
+// body covers there, those that overlap or touch joined, in order outwards. Edges are taken
+// half-open along the axis, so that a slice through a vertex meets it once.
+[[nodiscard]] std::vector<SliceInterval> foldedSlice(std::span<const OutlinePoint> outline, double a);
+
 // A piece of the surface as the turn sees it: from (a1, r1) to (a2, r2), with r1, r2 ≥ 0.
 struct FoldedSegment {
     double a1 = 0.0;
