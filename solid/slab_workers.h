@@ -1,0 +1,44 @@
+#pragma once
+
+// Threads that draw the image's slabs of rows at once, one slab each: as many as the machine
+// has processors, up to kMostSlabs. One processor draws the whole image as one slab.
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zl::solid {
+
+inline constexpr int kMostSlabs = 4;
+
+class SlabWorkers {
+public:
+    // Up to kMostSlabs − 1 threads of its own, as the machine has processors; the caller's
+    // thread is one more.
+    SlabWorkers();
+    ~SlabWorkers();
+    SlabWorkers(const SlabWorkers&) = delete;
+    SlabWorkers& operator=(const SlabWorkers&) = delete;
+
+    [[nodiscard]] int slabs() const { return m_count; }
+    // Calls draw(context, slab) for every slab 0 … slabs() − 1, each on a thread of its own,
+    // and returns when all are done.
+    void run(void (*draw)(void* context, int slab), void* context);
+
+private:
+    void work(int thread);
+
+    int m_count = 1;   // threads, the caller's among them
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_start;
+    std::condition_variable m_done;
+    void (*m_draw)(void*, int) = nullptr;
+    void* m_context = nullptr;
+    unsigned m_round = 0;
+    int m_busy = 0;
+    bool m_stop = false;
+};
+
+} // namespace zl::solid
