@@ -1,7 +1,8 @@
 // The hot path of the program: one scroll step of the largest body (10000 rows of 100
 // points) rewrites the tables twice and draws the body, inside one event. Measured on the
 // image surface, against one QPainter::drawLine per segment, and against the bare table
-// traffic of the same two turns.
+// traffic of the same two turns. Beside it, a frame of the same body in the solid view,
+// against a plain QPainter drawing of the same triangles.
 
 #include "geometry/profile.h"
 #include "geometry/sweep.h"
@@ -15,12 +16,15 @@
 #include "ui/picture/image_surface.h"
 #include "ui/resources_init.h"
 #include "ui/picture/qt_colour.h"
+#include "solid/frame_triangles.h"
+#include "solid/solid_view.h"
 
 #include <QApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -233,6 +237,71 @@ BENCHMARK(BM_MouseTurnMaxBodyWindow)->Iterations(bench::kMouseTurnMoves)->Unit(b
 // another at once: the part of the cost that a window system plays no part in.
 void BM_MouseTurnMaxBodyWindowAfterIdle(benchmark::State& state) { mouseTurnMaxBodyWindow(state, 50); }
 BENCHMARK(BM_MouseTurnMaxBodyWindowAfterIdle)->Iterations(bench::kMouseTurnMoves)->Unit(benchmark::kMillisecond);
+
+// One frame of the solid view of the same largest body, as the mouse turns it: the view
+// turned a little further at every frame from an oblique start, at 900 x 600 and the view's
+// finest angular resolution, background, depth buffer, every band and the axis.
+zl::PupilWork maxBodyWork()
+{
+    auto s = makeBody(100, kMaxBodyStep, true);
+    return zl::currentWork(*s, zl::SweepAxis::OZ);
+}
+
+zl::SolidCamera solidStart()
+{
+    zl::SolidCamera camera;
+    camera.turn = zl::composeTurns(zl::turnAbout(1, 0, 0, 20), zl::turnAbout(0, 1, 0, 30));
+    return camera;
+}
+
+void BM_SolidFrameMaxBody(benchmark::State& state)
+{
+    const zl::PupilWork work = maxBodyWork();
+    const zl::SolidOptions options;
+    zl::SolidCamera camera = solidStart();
+    const zl::SolidTurn step = zl::turnAbout(1, 1, 0, 0.5);
+    zl::SolidImage image;
+    image.width = 900;
+    image.height = 600;
+    zl::renderSolid(work, options, camera, image);   // the buffers and the mesh, once
+    for (auto _ : state) {
+        camera.turn = zl::composeTurns(camera.turn, step);
+        zl::renderSolid(work, options, camera, image);
+        benchmark::DoNotOptimize(image.pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SolidFrameMaxBody)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same frame's triangles, each drawn with one QPainter::drawPolygon in the
+// flat colour of the same light, sorted back to front so that the nearer ones cover the
+// farther (the painter's algorithm, no depth buffer), on the same background.
+void BM_SolidFrameMaxBodyQPainter(benchmark::State& state)
+{
+    const zl::PupilWork work = maxBodyWork();
+    const zl::SolidOptions options;
+    zl::SolidCamera camera = solidStart();
+    const zl::SolidTurn step = zl::turnAbout(1, 1, 0, 0.5);
+    QImage image(900, 600, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    std::vector<zl::SolidTriangle> triangles;
+    for (auto _ : state) {
+        camera.turn = zl::composeTurns(camera.turn, step);
+        zl::solidTriangles(work, options, camera, 900, 600, triangles);
+        std::sort(triangles.begin(), triangles.end(),
+                  [](const zl::SolidTriangle& a, const zl::SolidTriangle& b) { return a.depth < b.depth; });
+        painter.fillRect(image.rect(), QColor(148, 152, 160));
+        for (const zl::SolidTriangle& t : triangles) {
+            const QPointF corners[3] = {{t.x[0], t.y[0]}, {t.x[1], t.y[1]}, {t.x[2], t.y[2]}};
+            painter.setBrush(QColor::fromRgb(t.colour));
+            painter.drawPolygon(corners, 3);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SolidFrameMaxBodyQPainter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ScrollStepTypicalBody(benchmark::State& state)
 {
