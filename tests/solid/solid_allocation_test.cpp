@@ -1,0 +1,53 @@
+#include "solid/solid_view.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of this test program is counted, so that a frame can be shown to allocate
+// nothing once its image's buffers exist.
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+TEST(SolidFrame, AllocatesNothingOnceItsBuffersExist)
+{
+    zl::PupilWork work;
+    for (int k = 0; k < 100; ++k) work.points.push_back({2 * k + 50, 250 - 5 * k, static_cast<zl::Colour>(k * 0x10101)});
+    work.axis = zl::SweepAxis::OZ;
+    zl::SolidImage image;
+    image.width = 300;
+    image.height = 200;
+    zl::SolidOptions options;
+    zl::SolidCamera camera;
+    // The first frames make the buffers: of the whole body, a partial sweep and a cut.
+    zl::renderSolid(work, options, camera, image);
+    options.sweepDegrees = 200;
+    options.cut = true;
+    zl::renderSolid(work, options, camera, image);
+
+    const long before = g_allocations.load();
+    for (int k = 0; k < 5; ++k) {
+        camera.turn = zl::composeTurns(camera.turn, zl::turnAbout(1, 1, 0, 7));
+        camera.zoom = 1.0 + 0.1 * k;
+        options.sweepDegrees = 360.0 - 40 * k;
+        options.cut = k % 2 == 0;
+        zl::renderSolid(work, options, camera, image);
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
+} // namespace
