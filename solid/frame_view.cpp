@@ -261,7 +261,7 @@ void drawBands(const RevolutionMesh& mesh, const FrameView& view, FrameScratch& 
                 // Nothing of it in the rows asked for.
                 const int highest = std::min(std::min(p[0].fy, p[1].fy), std::min(q[0].fy, q[1].fy));
                 const int lowest = std::max(std::max(p[0].fy, p[1].fy), std::max(q[0].fy, q[1].fy));
-                if (lowest < top * kSubpixels || highest > bottom * kSubpixels + kSubpixels) continue;
+                if (lowest < std::int64_t{top} * kSubpixels || highest > (std::int64_t{bottom} + 1) * kSubpixels) continue;
                 if (clip) {
                     clippedTriangle(view, sink, p[0], p[1], q[1], shade);
                     clippedTriangle(view, sink, p[0], q[1], q[0], shade);

@@ -1,8 +1,11 @@
 #include "tests/case_table.h"
 #include "tests/solid/solid_picture.h"
 
+#include "solid/frame_triangles.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -243,6 +246,26 @@ TEST(Empty, ProfileOnTheAxisShowsTheAxisAlone)
     const zl::SolidImage image = renderPicture(work({{0, 50, zl::kRed}, {0, -50, zl::kRed}}, zl::SweepAxis::OZ));
     for (int v = -140; v <= 140; v += 20) EXPECT_EQ(seenAt(image, 0, v), Seen::Axis) << v;
     EXPECT_EQ(seenAt(image, 20, 0), Seen::Background);
+}
+
+TEST(TriangleList, HoldsTheFramesTriangles)
+{
+    // The cylinder's front seen from the front: triangles all over its silhouette, none
+    // beyond it, each in a shade of its red.
+    std::vector<zl::SolidTriangle> triangles;
+    zl::solidTriangles(cylinder(), {}, {}, zl::test::kPictureWidth, zl::test::kPictureHeight, triangles);
+    ASSERT_GT(triangles.size(), 300u);
+    float left = 1e9f;
+    float right = -1e9f;
+    for (const zl::SolidTriangle& t : triangles) {
+        for (const float x : t.x) {
+            left = std::min(left, x - zl::test::kPictureWidth / 2);
+            right = std::max(right, x - zl::test::kPictureWidth / 2);
+        }
+        EXPECT_GT(zl::test::red(t.colour), 2 * zl::test::green(t.colour));
+    }
+    EXPECT_NEAR(left, -40, 0.5);
+    EXPECT_NEAR(right, 40, 0.5);
 }
 
 TEST(Cache, FollowsTheWork)
