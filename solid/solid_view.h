@@ -23,11 +23,12 @@ struct SolidTurn {
 // `then` after `first`.
 [[nodiscard]] SolidTurn composeTurns(const SolidTurn& first, const SolidTurn& then);
 // A turn by `degrees` about a unit axis given in view coordinates (x right, y up, z towards
-// the viewer).
+// the viewer), right-handed: 5° about y moves the front of the body to the right.
 [[nodiscard]] SolidTurn turnAbout(double x, double y, double z, double degrees);
 // The trackball turn for a drag from (x0, y0) to (x1, y1), both in view units where the
 // shorter side of the view spans −1 … 1 (y up): no gimbal lock, a drag there and back
-// returns the turn it started from.
+// returns the turn it started from. The point of the ball under the pointer follows it;
+// the view's turn becomes composeTurns(turn, trackballTurn(...)).
 [[nodiscard]] SolidTurn trackballTurn(double x0, double y0, double x1, double y1);
 
 struct SolidCamera {
@@ -63,6 +64,22 @@ struct SolidImage {
 
 // Draws the body of the work (nothing but the background and the axis where it has no
 // sweep) into `image`, whose width and height the caller sets; reuses its buffers.
+//  - Orthographic, the surface's centre at the image's (width / 2, height / 2); at the
+//    identity turn the body lies as the wire body does before any turn.
+//  - Each piece in the colour of the point it ends at (as the wire sweep draws it), lifted a
+//    fifth of the way to white so that black still shows its shading; one light from the
+//    viewer's upper left, ambient 0,3 plus diffuse 0,7, the light interpolated from the
+//    corners (both sides of a surface lit as the side seen).
+//  - A soft grey gradient behind, lighter at the top; the axis as a dark line that whatever
+//    lies nearer hides, and that shows on the sections.
+//  - Sections (a partial sweep's two cut faces, the cut's axial section) filled in the first
+//    piece's colour halfway to white, lit as their plane, hatched every 8 pixels.
+//  - The cut removes the half beyond the plane through the axis whose normal is the view's
+//    direction square to the axis (the plane through the axis that faces the viewer most
+//    nearly), on the viewer's side.
+//  - Discs alternate their colour with one a little darker, so that equal ones tell apart.
+//  - About OX the flat ring the profile sweeps in its own plane, lit as that plane.
+// Draws on as many threads as the machine has processors, up to four, and returns when done.
 void renderSolid(const PupilWork& work, const SolidOptions& options, const SolidCamera& camera, SolidImage& image);
 
 // The body as n discs of equal thickness along the axis, each at the radius at its middle.
