@@ -215,7 +215,7 @@ void drawBands(const RevolutionMesh& mesh, const FrameView& view, FrameScratch& 
     const bool clip = view.cut && mesh.work.axis == SweepAxis::OX;
     const double alongLight = dot(f.along, view.light);
     for (const Band& b : mesh.bands) {
-        if (view.whole && b.outside == Outside::Neither) continue;
+        if (b.outside == Outside::Neither) continue;
         double high = 1e300;
         double low = -1e300;
         ringRows(view, b.from, high, low);

@@ -39,7 +39,7 @@ enum class Outside {
     AlongNormal,
     AgainstNormal,
     BothSides,   // a flat sheet, seen from both sides
-    Neither,     // inside the body on both sides: hidden wherever the whole body is drawn
+    Neither,     // inside the body on both sides: no surface of it, never drawn
 };
 
 struct Band {
