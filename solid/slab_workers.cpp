@@ -33,7 +33,7 @@ void SlabWorkers::run(void (*draw)(void*, int), void* context)
         ++m_round;
     }
     m_start.notify_all();
-    draw(context, 0);
+    for (int slab = 0; slab < kMostSlabs; slab += threads) draw(context, slab);
     if (threads > 1) {
         std::unique_lock lock(m_mutex);
         m_done.wait(lock, [this] { return m_busy == 0; });
@@ -54,7 +54,7 @@ void SlabWorkers::work(int thread)
             draw = m_draw;
             context = m_context;
         }
-        draw(context, thread);
+        for (int slab = thread; slab < kMostSlabs; slab += m_count) draw(context, slab);
         {
             const std::lock_guard lock(m_mutex);
             --m_busy;

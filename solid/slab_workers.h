@@ -1,7 +1,8 @@
 #pragma once
 
-// Threads that draw the image's slabs of rows at once, one slab each: as many as the machine
-// has processors, up to kMostSlabs. One processor draws the whole image as one slab.
+// Threads that draw the image's slabs of rows at once. The image is always cut into
+// kMostSlabs slabs, so that the picture is the same to the pixel on every machine; they are
+// shared among as many threads as the machine has processors, up to kMostSlabs.
 
 #include <condition_variable>
 #include <mutex>
@@ -21,9 +22,9 @@ public:
     SlabWorkers(const SlabWorkers&) = delete;
     SlabWorkers& operator=(const SlabWorkers&) = delete;
 
-    [[nodiscard]] int slabs() const { return m_count; }
-    // Calls draw(context, slab) for every slab 0 … slabs() − 1, each on a thread of its own,
-    // and returns when all are done.
+    [[nodiscard]] static constexpr int slabs() { return kMostSlabs; }
+    // Calls draw(context, slab) for every slab 0 … slabs() − 1, the slabs shared among the
+    // threads, and returns when all are done.
     void run(void (*draw)(void* context, int slab), void* context);
 
 private:
