@@ -229,6 +229,17 @@ const char* axisName(SweepAxis a)
 
 } // namespace
 
+std::string discSumText(int discs, double discsVolume, const PiValue& volume, std::string_view decimalSeparator)
+{
+    const Numbers n(decimalSeparator);
+    // "1 диска", "2 дисків", "21 диска": the genitive after "сума об'ємів".
+    const bool one = discs % 10 == 1 && discs % 100 != 11;
+    const double difference = volume.value == 0.0 ? 0.0 : 100.0 * (discsVolume - volume.value) / volume.value;
+    const std::string sign = difference < 0 && n.fixed(-difference) != n.fixed(0) ? "−" : "";
+    return "Сума об'ємів " + std::to_string(discs) + (one ? " диска" : " дисків") + " ≈ " + n.fixed(discsVolume)
+         + "; точний об'єм " + n.equation("V", volume) + "; різниця " + sign + n.fixed(std::abs(difference)) + " %";
+}
+
 std::string compositeName(std::size_t pieces)
 {
     const bool one = pieces % 10 == 1 && pieces % 100 != 11;
@@ -316,7 +327,7 @@ MeasuresText describeBody(const BodyMeasures& m, std::string_view decimalSeparat
     // The slabs the shares are, each π∫ r²(a) da over its piece, add up to the volume.
     if (m.sharesAddUp && std::any_of(m.pieces.begin(), m.pieces.end(), [](const Piece& p) { return isCurved(p.kind); })) {
         t.volumeIntegral = "Об'єм як інтеграл: " + n.equation("V = π∫ r²(a) da", m.volume)
-                         + " (r(a) і внесок π∫ r²(a) da кожної частини — у таблиці)";
+                         + " (r(a) кожної частини — у таблиці)";
     }
     t.axialSection = axialSection(m, n);
     t.pappusVolume = "Об'єм: V = 2π · S · d = 2π · " + n(m.halfSectionArea) + " · "

@@ -51,6 +51,11 @@ struct DevelopmentText {
 [[nodiscard]] std::vector<PieceRow> pieceRows(const BodyMeasures& m, std::string_view decimalSeparator);
 [[nodiscard]] DevelopmentText describeDevelopment(const Piece& p, std::string_view decimalSeparator);
 
+// The body as n discs beside its volume: "Сума об'ємів 10 дисків ≈ 37,23; точний об'єм
+// V = 12π ≈ 37,70; різниця 1,25 %".
+[[nodiscard]] std::string discSumText(int discs, double discsVolume, const PiValue& volume,
+                                      std::string_view decimalSeparator);
+
 // "складене тіло з 3 частин", "… з 21 частини".
 [[nodiscard]] std::string compositeName(std::size_t pieces);
 

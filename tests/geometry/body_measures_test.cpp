@@ -369,6 +369,17 @@ TEST(PieceRows, GiveEachPieceItsFormulaAndShareOfTheVolume)
     EXPECT_EQ(rows[2].volume, "0");
 }
 
+TEST(DiscSumText, GivesTheSumBesideTheVolumeAndTheirDifference)
+{
+    const zl::PiValue cone = zl::PiValue::fraction(12, 1); // 37,699…
+    EXPECT_EQ(zl::discSumText(10, 37.229, cone, ","),
+              "Сума об'ємів 10 дисків ≈ 37,23; точний об'єм V = 12π ≈ 37,70; різниця −1,25 %");
+    EXPECT_EQ(zl::discSumText(21, cone.value, cone, ","),
+              "Сума об'ємів 21 диска ≈ 37,70; точний об'єм V = 12π ≈ 37,70; різниця 0,00 %");
+    EXPECT_NE(zl::discSumText(1, 40.0, cone, ".").find("1 диска ≈ 40.00"), std::string::npos);
+    EXPECT_NE(zl::discSumText(11, 40.0, cone, ".").find("11 дисків"), std::string::npos);
+}
+
 TEST(CompositeName, TakesTheGenitiveOfItsNumber)
 {
     EXPECT_EQ(zl::compositeName(3), "складене тіло з 3 частин");

@@ -166,6 +166,8 @@ struct MenuCaptionCase {
     const char* languageItem;
     const char* menu;
     const char* item;
+    const char* viewMenu;
+    const char* viewItem;
 };
 
 class MeasuresMenuCaptions : public MeasuresDesk, public testing::WithParamInterface<MenuCaptionCase> {};
@@ -179,19 +181,21 @@ TEST_P(MeasuresMenuCaptions, FollowTheLanguageCommand)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title().toStdString(), c.menu);
     EXPECT_EQ(main().findChild<QAction*>(QStringLiteral("BodyMeasuresItem"))->text().toStdString(), c.item);
+    EXPECT_EQ(main().findChild<QMenu*>(QStringLiteral("ViewMenu"))->title().toStdString(), c.viewMenu);
+    EXPECT_EQ(main().findChild<QAction*>(QStringLiteral("SolidBodyItem"))->text().toStdString(), c.viewItem);
 
     // Between "Тест" and "Довідка".
     std::vector<std::string> bar;
     for (const QAction* a : main().findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions()) {
         bar.push_back(a->objectName().toStdString());
     }
-    EXPECT_EQ(bar, (std::vector<std::string>{"N1", "N3", "N17", "N15", "CalculationsMenu", "N4"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"N1", "N3", "N17", "N15", "CalculationsMenu", "ViewMenu", "N4"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MeasuresMenuCaptions, testing::Values(
-    MenuCaptionCase{"Ukrainian", "N7", "Обчислення", "Виміри тіла"},
-    MenuCaptionCase{"Russian", "N6", "Вычисления", "Измерения тела"},
-    MenuCaptionCase{"English", "N8", "Calculations", "Body measures"}),
+    MenuCaptionCase{"Ukrainian", "N7", "Обчислення", "Виміри тіла", "Вигляд", "Тіло в об'ємі"},
+    MenuCaptionCase{"Russian", "N6", "Вычисления", "Измерения тела", "Вид", "Тело в объёме"},
+    MenuCaptionCase{"English", "N8", "Calculations", "Body measures", "View", "Solid body"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the pupil sees of a body: the surface's pixels, the read-outs and the measures.

@@ -8,12 +8,14 @@
 #include "ui/message_box.h"
 #include "ui/picture/image_surface.h"
 #include "ui/picture/jpeg_decoder.h"
+#include "ui/widgets/solid_picture.h"
 #include "ui/window_placement.h"
 #include "ui/windows/Unit3.h"
 #include "ui/windows/Unit4.h"
 #include "ui/windows/main_captions.h"
 #include "ui/windows/main_readouts.h"
 #include "ui/windows/measures_window.h"
+#include "ui/windows/solid_window.h"
 #include "ui/windows/picture_export.h"
 #include "ui/windows/textbook.h"
 #include "ui/windows/work_print.h"
@@ -52,7 +54,7 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
     for (QMenu* menu : {m_ui->N1, m_ui->N3, m_ui->N5, m_ui->N17, m_ui->N15, m_ui->N4}) {
         menu->menuAction()->setObjectName(menu->objectName());
     }
-    m_measuresMenu = addMeasuresMenu(m_ui->MainMenu1, m_ui->N4);
+    m_ownMenus = addOwnMenus(m_ui->MainMenu1, m_ui->N4);
     // With it on, a press adds the grid node nearest to it.
     m_snapToGrid = m_ui->N3->addAction(QStringLiteral("Прив'язка до сітки"));
     m_snapToGrid->setObjectName(QStringLiteral("SnapToGridItem"));
@@ -111,7 +113,8 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
     connect(m_ui->N18, &QAction::triggered, this, &TForm2::N18Click);
     connect(m_ui->N20, &QAction::triggered, this, &TForm2::N20Click);
     connect(m_ui->N9, &QAction::triggered, this, &TForm2::N9Click);
-    connect(m_measuresMenu.bodyMeasures, &QAction::triggered, this, &TForm2::showMeasures);
+    connect(m_ownMenus.bodyMeasures, &QAction::triggered, this, &TForm2::showMeasures);
+    connect(m_ownMenus.solidBody, &QAction::triggered, this, &TForm2::showSolidBody);
     connect(m_workFileMenu.open, &QAction::triggered, this, &TForm2::openWorkClick);
     connect(m_workFileMenu.save, &QAction::triggered, this, &TForm2::saveWorkClick);
     connect(m_workFileMenu.saveAs, &QAction::triggered, this, &TForm2::saveWorkAsClick);
@@ -190,7 +193,7 @@ void TForm2::Image1MouseDown(int x, int y)
     }
     zl::AddProfilePoint(*m_geometry, *m_surface, *m_readouts, x, y);
     refreshSurface();
-    updateMeasures();
+    updateWorkWindows();
 }
 
 // A move or a scroll event that turns nothing leaves the picture as it was: the surface is
@@ -206,28 +209,28 @@ void TForm2::xpButton3Click()
 {
     zl::RevolveOX(*m_geometry, *m_surface, *m_readouts);
     refreshSurface();
-    updateMeasures();
+    updateWorkWindows();
 }
 
 void TForm2::xpButton4Click()
 {
     zl::RevolveOZ(*m_geometry, *m_surface, *m_readouts);
     refreshSurface();
-    updateMeasures();
+    updateWorkWindows();
 }
 
 void TForm2::xpButton5Click()
 {
     zl::RevolveOY(*m_geometry, *m_surface, *m_readouts);
     refreshSurface();
-    updateMeasures();
+    updateWorkWindows();
 }
 
 void TForm2::xpButton10Click()
 {
     zl::Clear(*m_geometry, *m_surface, *m_readouts);
     refreshSurface();
-    updateMeasures();
+    updateWorkWindows();
 }
 
 void TForm2::xpButton11Click()
@@ -292,7 +295,7 @@ void TForm2::chooseLanguage(int language)
     const std::array<QAbstractButton*, 3> boxes = checkBoxes();
     zl::reportErrors([&] {
         for (int i = 0; i < 3; ++i) items[i]->setChecked(i == language);
-        applyMeasuresCaptions(m_measuresMenu, language);
+        applyOwnMenuCaptions(m_ownMenus, language);
         LoadLanguage(kLanguageCodes[language]);
         for (int i = 0; i < 3; ++i) boxes[i]->setChecked(i == language);
     });
@@ -368,12 +371,33 @@ void TForm2::showMeasures()
     zl::bringToFront(m_measuresWindow);
 }
 
-// An open measures window follows the body; a hidden one is brought up to date when shown.
-void TForm2::updateMeasures()
+void TForm2::updateWorkWindows()
 {
     if (m_measuresWindow != nullptr && m_measuresWindow->isVisible()) {
         m_measuresWindow->showBody(zl::currentWork(*m_geometry));
     }
+    if (m_solidWindow != nullptr && m_solidWindow->isVisible()) m_solidWindow->showWork(zl::currentWork(*m_geometry));
+}
+
+void TForm2::showSolidBody()
+{
+    const bool first = m_solidWindow == nullptr;
+    if (first) m_solidWindow = new SolidWindow(this);
+    m_solidWindow->showWork(zl::currentWork(*m_geometry));
+    if (first) {
+        if (const QScreen* screen = zl::screenOf(this)) {
+            // Whole on the screen, its frame included.
+            const QRect room = screen->availableGeometry();
+            // Before its first showing a window has no frame yet: room for a title bar.
+            QSize frame = m_solidWindow->frameGeometry().size() - m_solidWindow->size();
+            if (frame.height() <= 0) frame = QSize(16, 40);
+            m_solidWindow->resize(m_solidWindow->size().boundedTo(room.size() - frame));
+            const QRect surface(m_ui->Image1->mapToGlobal(QPoint(0, 0)), m_ui->Image1->size());
+            m_solidWindow->move(zl::placeCoveringLeast(screen->availableGeometry(),
+                                                       m_solidWindow->frameGeometry().size(), surface));
+        }
+    }
+    zl::bringToFront(m_solidWindow);
 }
 
 void TForm2::openWork(const std::filesystem::path& file)
@@ -384,7 +408,7 @@ void TForm2::openWork(const std::filesystem::path& file)
         zl::openWork(*m_geometry, *m_surface, *m_readouts, work, zl::decimalSeparator());
         m_workFile = file;
         refreshSurface();
-        updateMeasures();
+        updateWorkWindows();
     });
 }
 
@@ -425,7 +449,10 @@ void TForm2::exportPictureTo(const std::filesystem::path& file)
 void TForm2::printWork(QPagedPaintDevice& page)
 {
     const zl::PupilWork work = zl::currentWork(*m_geometry);
-    paintWorkPage(page, zl::bodyPicture(*m_geometry), work, zl::measureBody(work.points, work.axis));
+    // The solid as the pupil turned it, or as the view opens.
+    const QImage solid = m_solidWindow != nullptr ? m_solidWindow->picture()
+                                                  : solidImage(work, {}, SolidPicture::startCamera(), QSize(900, 600));
+    paintWorkPage(page, zl::bodyPicture(*m_geometry), work, zl::measureBody(work.points, work.axis), solid);
 }
 
 void TForm2::exportPictureClick()

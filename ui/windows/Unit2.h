@@ -3,7 +3,7 @@
 #include "geometry/body_measures.h"
 #include "geometry/geometry_state.h"
 #include "lang/language_file.h"
-#include "ui/windows/measures_menu.h"
+#include "ui/windows/own_menus.h"
 #include "ui/windows/work_files.h"
 
 #include <QMainWindow>
@@ -27,6 +27,7 @@ class ImageSurface;
 class MainReadouts;
 class MainCaptions;
 class MeasuresWindow;
+class SolidWindow;
 class TForm3;
 class TForm4;
 class TForm6;
@@ -63,6 +64,8 @@ public:
     void saveWork(const std::filesystem::path& file);
     // The surface's picture into the file, as PNG, PDF or SVG by its extension.
     void exportPictureTo(const std::filesystem::path& file);
+    // The solid view, made and shown as "Вигляд" → "Тіло в об'ємі" shows it.
+    [[nodiscard]] SolidWindow* solidWindow() const { return m_solidWindow; }
     // The work's page: its picture, its points and its measures.
     void printWork(QPagedPaintDevice& page);
 
@@ -106,6 +109,7 @@ private slots:
     void N20Click();
     void N9Click();
     void showMeasures();
+    void showSolidBody();
     void openWorkClick();
     void saveWorkClick();
     void saveWorkAsClick();
@@ -121,7 +125,9 @@ private:
     void showTestWindow(int testNumber);
     void showTextbookPage(const zl::TextbookPage& page);
     void refreshSurface();
-    void updateMeasures();
+    // The windows of the work that are open follow it; a hidden one is brought up to date
+    // when shown.
+    void updateWorkWindows();
 
     std::unique_ptr<Ui::TForm2> m_ui;
     std::unique_ptr<zl::GeometryState> m_geometry;
@@ -134,9 +140,10 @@ private:
     TForm3* m_aboutWindow = nullptr;
     TForm4* m_testWindow = nullptr;
     TForm6* m_textbookWindow = nullptr;
-    MeasuresMenu m_measuresMenu;
+    OwnMenus m_ownMenus;
     QAction* m_snapToGrid = nullptr;   // "Опції" → "Прив'язка до сітки"
     WorkFileMenu m_workFileMenu;
     std::filesystem::path m_workFile;   // the file opened or saved last
     MeasuresWindow* m_measuresWindow = nullptr;
+    SolidWindow* m_solidWindow = nullptr;   // made at its first showing, a child of this window
 };

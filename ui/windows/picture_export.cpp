@@ -96,12 +96,26 @@ void exportPicture(const std::filesystem::path& file, const QImage& surface, con
     } else if (suffix == QStringLiteral(".pdf")) {
         writeWhole(file, pdfOf(body));
     } else {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!surface.save(&buffer, "PNG")) fail(file, QStringLiteral("PNG не записано"));
-        writeWhole(file, png);
+        exportPng(file, surface);
     }
+}
+
+void exportPng(const std::filesystem::path& file, const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) fail(file, QStringLiteral("PNG не записано"));
+    writeWhole(file, png);
+}
+
+std::filesystem::path choosePngFile(QWidget* parent, const std::filesystem::path& near)
+{
+    QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти зображення"), qtPath(near),
+                                                  QStringLiteral("Малюнок PNG (*.png)"));
+    if (chosen.isEmpty()) return {};
+    if (!chosen.toLower().endsWith(QStringLiteral(".png"))) chosen += QStringLiteral(".png");
+    return zl::stdPath(chosen);
 }
 
 std::filesystem::path choosePictureFile(QWidget* parent, const std::filesystem::path& near)

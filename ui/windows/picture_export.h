@@ -15,6 +15,13 @@ class QWidget;
 // not at all; throws zl::Error naming the file.
 void exportPicture(const std::filesystem::path& file, const QImage& surface, const zl::BodyPicture& body);
 
+// An image in a PNG file, written whole or not at all; throws zl::Error naming the file.
+void exportPng(const std::filesystem::path& file, const QImage& image);
+
+// The PNG file the pupil chooses, with ".png" added where it has none, or nothing when the
+// dialog was cancelled.
+[[nodiscard]] std::filesystem::path choosePngFile(QWidget* parent, const std::filesystem::path& near);
+
 // Draws the body's vectors with `painter`, the surface's pixels mapped onto `target`.
 void paintBodyPicture(QPainter& painter, const zl::BodyPicture& body, const QRectF& target);
 

@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QImage>
 #include <QPainter>
 #include <QStringList>
 
@@ -36,7 +37,7 @@ QStringList measureLines(const zl::BodyMeasures& measures, const std::string& se
 } // namespace
 
 void paintWorkPage(QPagedPaintDevice& page, const zl::BodyPicture& picture, const zl::PupilWork& work,
-                   const zl::BodyMeasures& measures)
+                   const zl::BodyMeasures& measures, const QImage& solid)
 {
     page.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                    QPageLayout::Millimeter));
@@ -53,8 +54,15 @@ void paintWorkPage(QPagedPaintDevice& page, const zl::BodyPicture& picture, cons
                      QStringLiteral("Зорелад — тіло обертання"));
     y += 12 * mm;
 
-    const double pictureHeight = area.width() * picture.height / picture.width;
-    paintBodyPicture(painter, picture, QRectF(0, y, area.width(), pictureHeight));
+    // The wire picture across the page, or its left half beside the solid.
+    const double gap = solid.isNull() ? 0.0 : 4 * mm;
+    const double pictureWidth = solid.isNull() ? area.width() : (area.width() - gap) / 2;
+    const double pictureHeight = pictureWidth * picture.height / picture.width;
+    paintBodyPicture(painter, picture, QRectF(0, y, pictureWidth, pictureHeight));
+    if (!solid.isNull()) {
+        const double solidHeight = pictureWidth * solid.height() / solid.width();
+        painter.drawImage(QRectF(pictureWidth + gap, y, pictureWidth, solidHeight), solid);
+    }
     y += pictureHeight + 6 * mm;
 
     QFont text(QStringLiteral("Liberation Sans"));
