@@ -123,6 +123,8 @@ TEST_F(WorkExport, ThePrintedPageIsOneA4Page)
     EXPECT_NEAR(sides[2].toDouble(), 595.28, 0.5);
     EXPECT_NEAR(sides[3].toDouble(), 841.89, 0.5);
     EXPECT_GE(pageContent(pdf).count(" l\n"), static_cast<qsizetype>(zl::bodyPicture(form.geometry()).lines.size()));
+    // Beside the wire picture, the body as a solid.
+    EXPECT_TRUE(pdf.contains("/Subtype /Image"));
 }
 
 } // namespace
