@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "ui/accessible_tree.h"
 #include "ui/form_fonts.h"
 #include "ui/message_box.h"
 
@@ -17,6 +18,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     if (m_qtTexts.load(QStringLiteral("qtbase_uk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&m_qtTexts);
     }
+    installAccessibleInterfaces();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -9,7 +9,7 @@ namespace zl {
 // read, a picture that cannot be decoded) is shown in the error box, and the program goes
 // on with the next event. Qt's own texts (its dialogs, standard buttons and the context
 // menus of text fields) speak Ukrainian, like the program's own fixed texts, whatever the
-// system's language.
+// system's language. Assistive technology gets our interfaces of the windows and widgets.
 class Application : public QApplication {
     Q_OBJECT
 public:

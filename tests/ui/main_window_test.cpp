@@ -7,6 +7,8 @@
 #include "ui/windows/Unit2.h"
 #include "window_test_support.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
@@ -106,15 +108,15 @@ TEST_F(MainWindow, OpensWithUkrainianTextsAndStartValues)
     EXPECT_EQ(find<QWidget>("Image1")->size(), QSize(900, 601));
 }
 
-// The order of the controls, hidden ones and those that take no focus (the surface's
-// panel) left out.
+// The order of the controls, hidden ones left out; the surface takes the focus in its
+// panel's place.
 TEST_F(MainWindow, TabAndShiftTabVisitTheControlsInTheirOrder)
 {
     create();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     const QStringList order = {"xpButton3", "xpButton4",   "xpButton5",  "xpButton10", "xpButton11",
                                "xpButton13", "xpButton14", "Edit2",      "Edit3",      "ScrollBar1",
-                               "ScrollBar2", "ColorGrid1", "ScrollBar3", "xpCheckBox1",
+                               "Image1",     "ScrollBar2", "ColorGrid1", "ScrollBar3", "xpCheckBox1",
                                "xpCheckBox2", "xpCheckBox3"};
     const auto focused = [] {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -356,6 +358,39 @@ TEST_F(ScrollEvents, ArrowMakesOneStepAndItsReleaseNone)
         EXPECT_EQ(lastPos(), 0) << b.name;
         EXPECT_NEAR(angle(), 0.0, 1e-12) << b.name;
     }
+}
+
+// AT-SPI's Increase and Decrease on a bar, and a value set through it, are scroll events as
+// the arrows and a dragged thumb make them: each a step of the body about the bar's axis.
+// (Qt's own interface set the value as code does, which moved the thumb and turned nothing.)
+TEST_F(ScrollEvents, IncreaseDecreaseAndASetValueTurnAsTheBarsOwnEventsDo)
+{
+    struct Bar {
+        const char* name;
+        double angle;   // after the forward step
+    };
+    const Bar bars[] = {{"ScrollBar2", 0.1}, {"ScrollBar1", 0.1}, {"ScrollBar3", 0.02}};
+    for (const Bar& b : bars) {
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(bar(b.name));
+        QAccessibleActionInterface* actions = shown->actionInterface();
+        ASSERT_NE(actions, nullptr) << b.name;
+        const double before = form->geometry().BodyX.at(3, 2) + form->geometry().BodyY.at(3, 2);
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        EXPECT_EQ(bar(b.name)->value(), 1) << b.name;
+        EXPECT_EQ(lastPos(), 1) << b.name;
+        EXPECT_NEAR(angle(), b.angle, 1e-12) << b.name;
+        EXPECT_NE(form->geometry().BodyX.at(3, 2) + form->geometry().BodyY.at(3, 2), before) << b.name;
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        EXPECT_EQ(lastPos(), 0) << b.name;
+        EXPECT_NEAR(angle(), 0.0, 1e-12) << b.name;
+    }
+    // A value set through the bar is one step, however far, as a thumb dragged there.
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(bar("ScrollBar2"))->valueInterface();
+    value->setCurrentValue(40);
+    EXPECT_EQ(bar("ScrollBar2")->value(), 40);
+    EXPECT_EQ(lastPos(), 40);
+    EXPECT_NEAR(angle(), 0.1, 1e-12);
+    EXPECT_EQ(value->currentValue().toInt(), 40);
 }
 
 // A step turns the stored body and draws it on a blank surface: grid and axes are gone.

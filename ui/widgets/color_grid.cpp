@@ -3,9 +3,13 @@
 #include "geometry/profile.h"
 #include "ui/picture/qt_colour.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+
+#include <array>
 
 namespace {
 
@@ -81,6 +85,9 @@ void ColorGrid::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
+    // Qt tells assistive technology of the grid's focus once this event is done; the cell
+    // comes after it, so that a screen reader goes on to say the cell.
+    QMetaObject::invokeMethod(this, &ColorGrid::announceFocusedCell, Qt::QueuedConnection);
 }
 
 void ColorGrid::focusOutEvent(QFocusEvent* event)
@@ -92,9 +99,45 @@ void ColorGrid::focusOutEvent(QFocusEvent* event)
 void ColorGrid::select(int& selection, int cell)
 {
     if (selection == cell) return;
+    const int before = selection;
     selection = cell;
     update();
+    // Both cells read otherwise now: one has lost its mark, the other has taken it.
+    for (const int c : {before, cell}) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        renamed.setChild(c);
+        QAccessible::updateAccessibility(&renamed);
+    }
+    if (&selection == &m_foreground) announceFocusedCell();
     emit changed();
+}
+
+void ColorGrid::announceFocusedCell()
+{
+    if (!hasFocus()) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(m_foreground);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void ColorGrid::setCellNames(const QStringList& colours, const QString& foreground, const QString& background)
+{
+    m_colourNames = colours;
+    m_foregroundMark = foreground;
+    m_backgroundMark = background;
+    for (int cell = 0; cell < kCells; ++cell) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        renamed.setChild(cell);
+        QAccessible::updateAccessibility(&renamed);
+    }
+}
+
+QString ColorGrid::cellText(int cell) const
+{
+    QString text = m_colourNames.value(cell);
+    if (cell == m_foreground) text += QStringLiteral(", ") + m_foregroundMark;
+    if (cell == m_background) text += QStringLiteral(", ") + m_backgroundMark;
+    return text;
 }
 
 void ColorGrid::paintEvent(QPaintEvent*)
@@ -121,4 +164,105 @@ void ColorGrid::paintEvent(QPaintEvent*)
             p.drawRect(r.adjusted(2, 2, -3, -3));
         }
     }
+}
+
+namespace {
+
+// One cell of the grid: no widget of its own, so its interface is made and owned here.
+class ColorCellAccessible : public QAccessibleInterface {
+public:
+    ColorCellAccessible(ColorGrid* grid, int cell) : m_grid(grid), m_cell(cell) {}
+
+    bool isValid() const override { return !m_grid.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && m_grid ? m_grid->cellText(m_cell) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!m_grid) return {};
+        const QRect r = m_grid->cellRect(m_cell);
+        return {m_grid->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!m_grid) return s;
+        s.invisible = !m_grid->isVisible();
+        s.selectable = true;
+        s.selected = m_cell == m_grid->foregroundIndex();
+        s.focusable = true;
+        s.focused = s.selected && m_grid->hasFocus();
+        return s;
+    }
+
+private:
+    QPointer<ColorGrid> m_grid;
+    int m_cell;
+};
+
+class ColorGridAccessible : public QAccessibleWidget {
+public:
+    explicit ColorGridAccessible(ColorGrid* grid) : QAccessibleWidget(grid, QAccessible::List) {}
+
+    ~ColorGridAccessible() override
+    {
+        for (const QAccessible::Id id : m_cellIds) {
+            if (id != 0) QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override { return kCells; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= kCells) return nullptr;
+        QAccessible::Id& id = m_cellIds[static_cast<std::size_t>(index)];
+        if (id == 0) id = QAccessible::registerAccessibleInterface(new ColorCellAccessible(grid(), index));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (m_cellIds[static_cast<std::size_t>(cell)] != 0
+                && QAccessible::accessibleInterface(m_cellIds[static_cast<std::size_t>(cell)]) == child) {
+                return cell;
+            }
+        }
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const int cell = grid()->cellAt(grid()->mapFromGlobal(QPoint(x, y)));
+        return cell < 0 ? nullptr : child(cell);
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        return grid()->hasFocus() ? child(grid()->foregroundIndex()) : nullptr;
+    }
+
+private:
+    ColorGrid* grid() const { return static_cast<ColorGrid*>(widget()); }
+
+    mutable std::array<QAccessible::Id, kCells> m_cellIds{};
+};
+
+} // namespace
+
+QAccessibleInterface* accessibleColorGrid(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("ColorGrid")) return nullptr;
+    return new ColorGridAccessible(static_cast<ColorGrid*>(object));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
+
+class QAccessibleInterface;
 
 // The 4 x 4 grid of the sixteen standard colours. The left button moves the foreground
 // selection, the right button the background one, and the arrow keys move the foreground
@@ -17,6 +20,12 @@ public:
     [[nodiscard]] int cellAt(const QPoint& pos) const;
     [[nodiscard]] QRect cellRect(int cell) const;
 
+    // What assistive technology says of the cells: the colours' names cell by cell, and
+    // the words that mark the cell of the foreground and of the background selection.
+    void setCellNames(const QStringList& colours, const QString& foreground, const QString& background);
+    // A cell's colour with the marks of the selections it holds: "червоний, колір фону".
+    [[nodiscard]] QString cellText(int cell) const;
+
 signals:
     void changed();
 
@@ -29,7 +38,15 @@ protected:
 
 private:
     void select(int& selection, int cell);
+    void announceFocusedCell();
 
     int m_foreground = 0;
     int m_background = 15;
+    QStringList m_colourNames;
+    QString m_foregroundMark;
+    QString m_backgroundMark;
 };
+
+// The grid as assistive technology sees it: a list of its 16 cells, each named by
+// cellText(), the foreground cell selected, and, while the grid has the focus, focused.
+QAccessibleInterface* accessibleColorGrid(const QString& className, QObject* object);

@@ -1,5 +1,7 @@
 #include "ui/widgets/scroll_bar.h"
 
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,4 +65,57 @@ void ScrollBar::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Highlight));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+namespace {
+
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ScrollBarAccessible(ScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) return QString::number(bar()->value());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    // As a dragged thumb: one scroll event, at the new position.
+    void setCurrentValue(const QVariant& value) override { bar()->setSliderPosition(value.toInt()); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == increaseAction()) {
+            bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        } else if (actionName == decreaseAction()) {
+            bar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+
+private:
+    ScrollBar* bar() const { return static_cast<ScrollBar*>(widget()); }
+};
+
+} // namespace
+
+QAccessibleInterface* accessibleScrollBar(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("ScrollBar")) return nullptr;
+    return new ScrollBarAccessible(static_cast<ScrollBar*>(object));
 }

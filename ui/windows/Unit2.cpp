@@ -12,6 +12,7 @@
 #include "ui/window_placement.h"
 #include "ui/windows/Unit3.h"
 #include "ui/windows/Unit4.h"
+#include "ui/windows/main_accessibility.h"
 #include "ui/windows/main_captions.h"
 #include "ui/windows/main_readouts.h"
 #include "ui/windows/measures_window.h"
@@ -43,7 +44,8 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
 {
     m_ui->setupUi(this);
     zl::setFormFaces(*this);
-    m_readouts = std::make_unique<MainReadouts>(*m_ui);
+    m_accessibility = std::make_unique<MainAccessibility>(*m_ui, *m_geometry);
+    m_readouts = std::make_unique<MainReadouts>(*m_ui, *m_accessibility);
     m_captions = std::make_unique<MainCaptions>(*this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -74,6 +76,7 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
     scroller->setWidgetResizable(true);
     scroller->setWidget(content);
     setCentralWidget(scroller);
+    m_accessibility->nameClientArea(*scroller);
     auto* background = new QGridLayout(m_ui->centralwidget);
     background->setContentsMargins(0, 0, 0, 0);
     background->addWidget(m_ui->Image2, 0, 0);
@@ -177,7 +180,12 @@ void TForm2::closeEvent(QCloseEvent* event)
     if (m_modalLoop != nullptr) m_modalLoop->quit();
 }
 
-void TForm2::refreshSurface() { m_ui->Image1->update(); }
+// Every change of the picture comes here; what a screen reader says of it changes with it.
+void TForm2::refreshSurface()
+{
+    m_ui->Image1->update();
+    m_accessibility->describeSurface();
+}
 
 void TForm2::LoadLanguage(const char* LanguageCode)
 {
@@ -294,6 +302,7 @@ void TForm2::chooseLanguage(int language)
     const std::array<QAction*, 3> items{m_ui->N7, m_ui->N6, m_ui->N8};
     const std::array<QAbstractButton*, 3> boxes = checkBoxes();
     zl::reportErrors([&] {
+        m_accessibility->setLanguage(language);
         for (int i = 0; i < 3; ++i) items[i]->setChecked(i == language);
         applyOwnMenuCaptions(m_ownMenus, language);
         LoadLanguage(kLanguageCodes[language]);

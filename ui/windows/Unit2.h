@@ -24,6 +24,7 @@ namespace zl {
 class ImageSurface;
 }
 
+class MainAccessibility;
 class MainReadouts;
 class MainCaptions;
 class MeasuresWindow;
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<Ui::TForm2> m_ui;
     std::unique_ptr<zl::GeometryState> m_geometry;
     std::unique_ptr<zl::ImageSurface> m_surface;
+    std::unique_ptr<MainAccessibility> m_accessibility;
     std::unique_ptr<MainReadouts> m_readouts;
     std::unique_ptr<MainCaptions> m_captions;
     zl::LanguageState m_language;

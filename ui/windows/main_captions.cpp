@@ -1,5 +1,6 @@
 #include "ui/windows/main_captions.h"
 
+#include "ui/accessible_caption.h"
 #include "ui/message_box.h"
 #include "ui/widgets/literal_text.h"
 
@@ -23,8 +24,7 @@ void MainCaptions::applyRow(int row, std::string_view text)
     } else if (auto* button = m_window.findChild<QAbstractButton*>(name)) {
         button->setText(literalCaption(caption));
     } else if (auto* label = m_window.findChild<QLabel*>(name)) {
-        label->setTextFormat(Qt::PlainText);
-        label->setText(caption);
+        zl::setCaptionText(*label, caption);
         label->adjustSize();   // labels size themselves to their text
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/windows/main_readouts.h"
 
+#include "ui/windows/main_accessibility.h"
 #include "ui_Unit2.h"
 
 void MainReadouts::show(zl::Readout readout, std::string_view text)
@@ -9,8 +10,8 @@ void MainReadouts::show(zl::Readout readout, std::string_view text)
     switch (readout) {
     // A text field leaves its cursor at the end of a new text and scrolls to it; the
     // fields show the start of what the program writes, as a number is read.
-    case zl::Readout::ProfileShape: m_ui.Edit3->setText(s); m_ui.Edit3->home(false); return;
-    case zl::Readout::StepAngle: m_ui.Edit2->setText(s); m_ui.Edit2->home(false); return;
+    case zl::Readout::ProfileShape: m_ui.Edit3->setText(s); m_ui.Edit3->home(false); break;
+    case zl::Readout::StepAngle: m_ui.Edit2->setText(s); m_ui.Edit2->home(false); break;
     case zl::Readout::PointCount: label = m_ui.Label5; break;
     case zl::Readout::LastPointNumberByY: label = m_ui.Label14; break;
     case zl::Readout::LastPointNumberByZ: label = m_ui.Label15; break;
@@ -20,6 +21,9 @@ void MainReadouts::show(zl::Readout readout, std::string_view text)
     case zl::Readout::CursorY: label = m_ui.Label10; break;
     case zl::Readout::CursorZ: label = m_ui.Label11; break;
     }
-    label->setText(s);
-    label->adjustSize();
+    if (label != nullptr) {
+        label->setText(s);
+        label->adjustSize();
+    }
+    m_accessibility.readoutShown(readout);
 }
