@@ -19,6 +19,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
         installTranslator(&m_qtTexts);
     }
     installAccessibleInterfaces();
+    installEventFilter(&m_keyboardAccess);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

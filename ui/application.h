@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/keyboard_access.h"
+
 #include <QApplication>
 #include <QTranslator>
 
@@ -9,7 +11,8 @@ namespace zl {
 // read, a picture that cannot be decoded) is shown in the error box, and the program goes
 // on with the next event. Qt's own texts (its dialogs, standard buttons and the context
 // menus of text fields) speak Ukrainian, like the program's own fixed texts, whatever the
-// system's language. Assistive technology gets our interfaces of the windows and widgets.
+// system's language. Assistive technology gets our interfaces of the windows and widgets,
+// and the keyboard the conventions of KeyboardAccess, in every window.
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -18,6 +21,7 @@ public:
 
 private:
     QTranslator m_qtTexts;
+    KeyboardAccess m_keyboardAccess;
 };
 
 } // namespace zl

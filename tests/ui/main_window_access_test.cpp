@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWindow>
 
@@ -332,6 +334,62 @@ TEST_F(MainWindowAccess, ColourCellsSayTheirColoursAndSelections)
     EXPECT_EQ(cell(5), "фіолетовий, колір малювання, колір фону");
     find<QAction>("N8")->trigger();
     EXPECT_EQ(cell(5), "purple, drawing colour, background colour");
+}
+
+// Enter presses the focused button as Space does, in the main window as in a dialog.
+TEST_F(MainWindowAccess, EnterPressesTheFocusedButton)
+{
+    create();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const QString sep = QLocale::system().decimalPoint();
+    find("xpButton13")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    EXPECT_EQ(find<QLineEdit>("Edit2")->text(), "0" + sep + "11");
+    key(Qt::Key_Space);
+    EXPECT_EQ(find<QLineEdit>("Edit2")->text(), "0" + sep + "12");
+    find("xpButton14")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Enter, 1, Qt::KeypadModifier);
+    EXPECT_EQ(find<QLineEdit>("Edit2")->text(), "0" + sep + "11");
+}
+
+// F10 opens the first menu and closes it again; Alt pressed and let go alone makes the
+// first item of the bar the active one (Qt's own style does that itself), and a second Alt
+// leaves the bar; Alt held for another key activates nothing.
+TEST_F(MainWindowAccess, F10AndAltAloneOpenTheMenuBar)
+{
+    create();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    find("xpButton3")->setFocus(Qt::TabFocusReason);
+    auto* bar = find<QMenuBar>("MainMenu1");
+    const auto openMenu = [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu == nullptr ? std::string() : menu->objectName().toStdString();
+    };
+    const auto active = [&] { return bar->activeAction() == nullptr ? std::string() : bar->activeAction()->objectName().toStdString(); };
+    const auto target = [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup != nullptr ? popup->windowHandle() : form->windowHandle();
+    };
+    const auto alt = [&](Qt::Key between) {
+        QTest::keyPress(target(), Qt::Key_Alt, Qt::AltModifier);
+        if (between != Qt::Key_unknown) QTest::keyClick(target(), between, Qt::AltModifier);
+        QTest::keyRelease(target(), Qt::Key_Alt, Qt::AltModifier);
+    };
+
+    QTest::keyClick(target(), Qt::Key_F10);
+    EXPECT_EQ(openMenu(), "N1");
+    QTest::keyClick(target(), Qt::Key_F10);
+    EXPECT_EQ(openMenu(), "");
+    EXPECT_EQ(QApplication::focusWidget(), find("xpButton3"));
+
+    alt(Qt::Key_unknown);
+    EXPECT_EQ(active(), "N1");
+    alt(Qt::Key_unknown);
+    EXPECT_EQ(active(), "");
+    EXPECT_EQ(openMenu(), "");
+    alt(Qt::Key_X);
+    EXPECT_EQ(active(), "");
+    EXPECT_EQ(openMenu(), "");
 }
 
 } // namespace
