@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QPdfWriter>
@@ -159,6 +160,51 @@ TEST_F(MeasuresDesk, BelongsToTheMainWindowWithoutBlockingIt)
     QTest::keyClick(measures().findChild<QTableWidget*>(QStringLiteral("PiecesTable")), Qt::Key_Escape);
     EXPECT_FALSE(measures().isVisible());
     EXPECT_TRUE(main().isVisible());
+}
+
+// Without a mouse: Tab visits every line shown, the table of pieces and the print button,
+// and goes on from the table instead of moving inside it; the table has a name.
+TEST_F(MeasuresDesk, TabReachesEveryLineAndLeavesTheTable)
+{
+    clickAll({{0, 0}, {30, 0}, {30, 50}, {0, 50}});
+    press("xpButton4");
+    use("BodyMeasuresItem");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&measures()));
+    auto* table = measures().findChild<QTableWidget*>(QStringLiteral("PiecesTable"));
+    EXPECT_EQ(table->accessibleName(), "Частини тіла");
+    const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+
+    struct Leave {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* to;
+    };
+    const Leave leaves[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "SectionTitle"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "PiecesTitle"},
+        {Qt::Key_Tab, Qt::ControlModifier, "SectionTitle"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "PiecesTitle"},
+    };
+    for (const Leave& leave : leaves) {
+        table->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(measures().windowHandle(), leave.key, leave.modifiers);
+        EXPECT_EQ(focused().toStdString(), leave.to) << leave.modifiers;
+    }
+
+    QStringList shown;
+    for (const auto* label : measures().findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&measures())) shown << label->objectName();
+    }
+    shown << "PiecesTable" << "PrintDevelopmentButton";
+    QStringList visited;
+    measures().findChild<QLabel*>(QStringLiteral("BodyName"))->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 0; i < shown.size() && !visited.contains(focused()); ++i) {
+        visited << focused();
+        QTest::keyClick(measures().windowHandle(), Qt::Key_Tab);
+    }
+    shown.sort();
+    visited.sort();
+    EXPECT_EQ(visited.join(' ').toStdString(), shown.join(' ').toStdString());
 }
 
 struct MenuCaptionCase {

@@ -1,6 +1,8 @@
 #include "ui/windows/measures_window.h"
 
 #include "geometry/measures_text.h"
+#include "ui/accessible_caption.h"
+#include "ui/accessible_tree.h"
 #include "ui/decimal_separator.h"
 #include "ui/form_fonts.h"
 #include "ui/message_box.h"
@@ -13,17 +15,20 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTableWidgetItem>
 
 #include <utility>
 
 namespace {
 
-// An empty line takes no room.
+// An empty line takes no room, and is no stop of the tab chain for a screen reader to
+// find without a name.
 void setLine(QLabel* label, const std::string& text)
 {
     label->setText(QString::fromStdString(text));
     label->setVisible(!text.empty());
+    label->setFocusPolicy(text.empty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 } // namespace
@@ -35,6 +40,13 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
     zl::setFormFaces(*this);
     // A title bar with the close box only.
     setWindowFlags(Qt::Dialog);
+    // Every line is a stop of the tab chain (its text can be selected with the keys), so a
+    // pupil without a mouse reads them one by one; the pictures read as pictures, named by
+    // their titles.
+    zl::presentAsWindow(*this);
+    zl::presentAsPicture(*m_ui->Section);
+    zl::presentAsPicture(*m_ui->Development);
+    zl::tieCaption(*m_ui->PiecesTitle, *m_ui->PiecesTable);
     m_ui->PiecesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_ui->PiecesTable, &QTableWidget::itemSelectionChanged, this,
             &MeasuresWindow::piecesTableSelectionChanged);
@@ -47,11 +59,16 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
 }
 
 // Escape closes it, as it closes a dialog, wherever the focus is inside it: the table passes
-// the key on.
+// the key on. Ctrl+Tab and Ctrl+Shift+Tab move on as Tab and Shift+Tab do, the way out of a
+// control that keeps Tab for itself on both platforms.
 void MeasuresWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
+        return;
+    }
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
         return;
     }
     QWidget::keyPressEvent(event);
@@ -95,6 +112,8 @@ void MeasuresWindow::showMeasures(zl::BodyMeasures body)
     setLine(m_ui->SectionTitle, t.pictureTitle);
     m_ui->Section->setVisible(!t.pictureTitle.empty());
     m_ui->Section->setBody(m_body);
+    m_ui->Section->setAccessibleName(QString::fromStdString(t.pictureTitle));
+    m_ui->Section->setAccessibleDescription(QString::fromStdString(t.axialSection));
     showPieces(separator);
 }
 
@@ -141,6 +160,8 @@ void MeasuresWindow::piecesTableSelectionChanged()
     if (row < 0 || row >= static_cast<int>(m_body.pieces.size())) {
         m_ui->Development->clear();
         m_ui->Development->hide();
+        m_ui->Development->setAccessibleName(QString());
+        m_ui->Development->setAccessibleDescription(QString());
         setLine(m_ui->DevelopmentTitle, "");
         return;
     }
@@ -149,4 +170,11 @@ void MeasuresWindow::piecesTableSelectionChanged()
     setLine(m_ui->DevelopmentTitle, text.title);
     m_ui->Development->show();
     m_ui->Development->setDevelopment(piece.development, text);
+    // What the picture writes on the development, in words.
+    QStringList measures;
+    for (const std::string* m : {&text.width, &text.height, &text.outerRadius, &text.innerRadius, &text.angle}) {
+        if (!m->empty()) measures << QString::fromStdString(*m);
+    }
+    m_ui->Development->setAccessibleName(QString::fromStdString(text.title));
+    m_ui->Development->setAccessibleDescription(measures.join(QStringLiteral("; ")));
 }
