@@ -225,4 +225,20 @@ TEST_F(MainWindowOnScreen, SmallScreenReachesEveryControlByScrolling)
     }
 }
 
+// Restored (from the window manager's menu, or by a double click on the title), the window
+// goes back to filling the work area, its title bar with the boxes that move and close it
+// on the screen; restored to the geometry it was maximised from, it had the client area at
+// the top of the screen and the title bar above it, out of reach.
+TEST_F(MainWindowOnScreen, RestoredKeepsItsTitleBarOnTheScreen)
+{
+    ASSERT_TRUE(eventually([] { return desktop::isMaximised(Form2); }));
+    Form2->showNormal();
+    // The manager announces the restore once it has put the window at its restored place.
+    ASSERT_TRUE(eventually([] { return !desktop::isMaximised(Form2); }));
+    EXPECT_TRUE(eventually([&] {
+        const QRect frame = desktop::frameOnScreen(Form2);
+        return desktop::isMaximised(Form2) && screen.contains(frame) && frame.top() < Form2->mapToGlobal(QPoint(0, 0)).y();
+    })) << desktop::frameOnScreen(Form2).y();
+}
+
 } // namespace

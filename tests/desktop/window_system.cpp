@@ -83,6 +83,37 @@ WId transientFor(const QWidget* window)
     return ids.empty() ? 0 : ids.front();
 }
 
+bool isMaximised(const QWidget* window)
+{
+    const QString state = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                                        QStringLiteral("-notype"), QStringLiteral("_NET_WM_STATE")});
+    return state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"))
+           && state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+QRect frameOnScreen(const QWidget* window)
+{
+    const QString id = QString::number(window->winId());
+    // "  Absolute upper-left X:  0", "  Width: 1366", ...
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    const auto field = [&](const QString& name) {
+        for (const QString& line : info.split(QLatin1Char('\n'))) {
+            if (line.trimmed().startsWith(name)) return line.section(QLatin1Char(':'), 1).trimmed().toInt();
+        }
+        return 0;
+    };
+    const QRect client(field(QStringLiteral("Absolute upper-left X")), field(QStringLiteral("Absolute upper-left Y")),
+                       field(QStringLiteral("Width")), field(QStringLiteral("Height")));
+    // "_NET_FRAME_EXTENTS = 0, 0, 19, 0": left, right, top, bottom.
+    const QStringList extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("-notype"),
+                                                              QStringLiteral("_NET_FRAME_EXTENTS")})
+                                    .section(QLatin1Char('='), 1)
+                                    .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (extents.size() != 4) return client;
+    return client.adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(), extents[1].trimmed().toInt(),
+                           extents[3].trimmed().toInt());
+}
+
 void clickAt(QPoint global)
 {
     run(QStringLiteral("xdotool"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +25,13 @@ WId activeWindow();
 
 // The window that `window` is transient for (its WM_TRANSIENT_FOR), or 0.
 WId transientFor(const QWidget* window);
+
+// Whether the window manager holds the window maximised (both ways), as it announces it.
+bool isMaximised(const QWidget* window);
+
+// Where the window and its frame, title bar included, lie on the screen, as the X server
+// has them now: the client window's place widened by the frame the manager announces.
+QRect frameOnScreen(const QWidget* window);
 
 // Moves the pointer to a point of the screen and clicks the left button there.
 void clickAt(QPoint global);

@@ -8,6 +8,7 @@
 #include "ui/message_box.h"
 #include "ui/picture/image_surface.h"
 #include "ui/picture/jpeg_decoder.h"
+#include "ui/restored_window.h"
 #include "ui/widgets/solid_picture.h"
 #include "ui/window_placement.h"
 #include "ui/windows/Unit3.h"
@@ -50,6 +51,7 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    zl::stayMaximisedWhenRestored(*this);
 
     // Bar items and the language submenu are menus; their actions carry the same names as
     // the plain items, so every item of the menu tree is an action named N1 .. N31.
