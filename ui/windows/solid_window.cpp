@@ -3,12 +3,15 @@
 #include "geometry/body_measures.h"
 #include "geometry/measures_text.h"
 #include "solid/solid_view.h"
+#include "ui/accessible_tree.h"
 #include "ui/decimal_separator.h"
+#include "ui/form_fonts.h"
 #include "ui/message_box.h"
 #include "ui/widgets/solid_picture.h"
 #include "ui/windows/picture_export.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,9 +34,18 @@ SolidWindow::SolidWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("SolidWindow"));
     setWindowTitle(QStringLiteral("Тіло в об'ємі"));
+    // In the face of the program's other windows, not the system's.
+    QFont face(QStringLiteral("MS Sans Serif"));
+    face.setPointSize(10);
+    setFont(face);
 
     m_picture = new SolidPicture(this);
     m_picture->setObjectName(QStringLiteral("SolidPicture"));
+    m_picture->setAccessibleName(QStringLiteral("Тіло в об'ємі"));
+    m_picture->setAccessibleDescription(
+        QStringLiteral("Стрілки повертають тіло на 5°, «+» і «-» збільшують і зменшують, Home повертає початковий вигляд"));
+    zl::presentAsPicture(*m_picture);
+    zl::presentAsWindow(*this);
     m_picture->setMinimumSize(480, 320);
     resize(920, 700);
 
@@ -51,6 +63,7 @@ SolidWindow::SolidWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_sweepAngleValue->setMinimumWidth(40);
     m_play = new QPushButton(QStringLiteral("Відтворити"), this);
     m_play->setObjectName(QStringLiteral("PlayButton"));
+    m_play->setAccessibleDescription(QStringLiteral("Обертає профіль від 0° до 360° за три секунди"));
 
     m_cut = new QCheckBox(QStringLiteral("Розріз"), this);
     m_cut->setObjectName(QStringLiteral("CutBox"));
@@ -67,6 +80,8 @@ SolidWindow::SolidWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_discSum->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_save = new QPushButton(QStringLiteral("Зберегти зображення…"), this);
     m_save->setObjectName(QStringLiteral("SaveImageButton"));
+    m_discs->setAccessibleDescription(QStringLiteral("Показати тіло як диски однакової товщини й суму їхніх об'ємів"));
+    m_cut->setAccessibleDescription(QStringLiteral("Прибрати передню половину тіла, щоб побачити осьовий переріз"));
 
     auto* controls = new QGridLayout;
     controls->addWidget(angleTitle, 0, 0);
@@ -97,6 +112,7 @@ SolidWindow::SolidWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_discCount, &QSpinBox::valueChanged, this, &SolidWindow::optionsChanged);
     connect(m_play, &QPushButton::clicked, this, &SolidWindow::playClick);
     connect(m_save, &QPushButton::clicked, this, &SolidWindow::saveClick);
+    zl::setFormFaces(*this);
     optionsChanged();
 }
 
