@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QFrame>
 #include <QHash>
+#include <QLabel>
 #include <QWidget>
 
 namespace zl {
@@ -40,8 +41,10 @@ public:
 
     QAccessible::Role role() const override
     {
+        // A window keeps the role its kind gives it (a dialog or a window) unless another
+        // was asked for.
         const QAccessible::Role given = registeredWidgets().value(widget(), QAccessible::NoRole);
-        if (given == QAccessible::Graphic) return given;
+        if (given != QAccessible::NoRole && given != QAccessible::Window) return given;
         if (widget()->isWindow()) {
             return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
         }
@@ -86,8 +89,23 @@ private:
     }
 };
 
+// A decoration that something reaches all the same (an event that names it): invisible.
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
 QAccessibleInterface* accessibleContainer(const QString& className, QObject* object)
 {
+    // Asked for every class of the object's chain, the most derived first.
+    if (isHidden(object)) return new DecorationAccessible(static_cast<QWidget*>(object));
     // A QFrame of its own class: during QWidget's destructor an object reads as a QWidget,
     // so a frame reaches this only while it is whole.
     const bool frame = className == QLatin1String("QFrame");
@@ -100,12 +118,14 @@ QAccessibleInterface* accessibleContainer(const QString& className, QObject* obj
 // the window was being built with a screen reader running).
 void registerWidget(QWidget& widget, QAccessible::Role role)
 {
+    installAccessibleInterfaces();
     const bool known = registeredWidgets().contains(&widget);
     if (!known || role != QAccessible::NoRole) registeredWidgets().insert(&widget, role);
     if (known) return;
     QObject::connect(&widget, &QObject::destroyed, [](QObject* gone) { registeredWidgets().remove(gone); });
     QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(&widget);
-    if (existing != nullptr && dynamic_cast<ContainerAccessible*>(existing) == nullptr) {
+    if (existing != nullptr && dynamic_cast<ContainerAccessible*>(existing) == nullptr
+        && dynamic_cast<DecorationAccessible*>(existing) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
     }
 }
@@ -114,6 +134,9 @@ void registerWidget(QWidget& widget, QAccessible::Role role)
 
 void installAccessibleInterfaces()
 {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     QAccessible::installFactory(accessibleContainer);
     QAccessible::installFactory(accessibleColorGrid);
     QAccessible::installFactory(accessibleScrollBar);
@@ -123,12 +146,33 @@ void installAccessibleInterfaces()
 
 void hideFromAccessibility(QWidget& decoration)
 {
+    installAccessibleInterfaces();
     decoration.setProperty(kHiddenProperty, true);
+    // An interface Qt made before the mark is let go, so that the next query makes ours.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&decoration);
+    if (made != nullptr && dynamic_cast<DecorationAccessible*>(made) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
     if (QWidget* parent = decoration.parentWidget()) registerWidget(*parent, QAccessible::NoRole);
 }
 
 void presentAsWindow(QWidget& window) { registerWidget(window, QAccessible::Window); }
 
 void presentAsPicture(QWidget& picture) { registerWidget(picture, QAccessible::Graphic); }
+
+void setAccessibleRole(QWidget& widget, QAccessible::Role role) { registerWidget(widget, role); }
+
+QString captionedValue(const QString& caption, const QString& value)
+{
+    if (value.isEmpty()) return {};
+    QString said = caption.trimmed();
+    if (said.endsWith(QLatin1Char(':'))) said.chop(1);
+    return said + QStringLiteral(": ") + value;
+}
+
+void nameReadout(QLabel& readout, const QString& caption, const QString& value)
+{
+    readout.setAccessibleName(captionedValue(caption, value));
+}
 
 } // namespace zl

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A horizontal progress bar filling from the left, with the percentage in its middle.
-// Any progress given to it is clamped into its range.
+// Any progress given to it is clamped into its range. A screen reader finds it as a progress
+// bar with its value.
 class Gauge : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int value READ progress WRITE setProgress)
@@ -16,6 +17,8 @@ public:
     [[nodiscard]] int minValue() const { return m_min; }
     [[nodiscard]] int maxValue() const { return m_max; }
     [[nodiscard]] int percentDone() const;
+    // The percentage as the gauge shows it in its middle, "35%".
+    [[nodiscard]] static QString percentText(int percent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ui/windows/Unit1.h"
 
+#include "ui/accessible_tree.h"
 #include "ui/form_fonts.h"
 #include "ui/picture/jpeg_decoder.h"
 #include "ui/window_placement.h"
@@ -29,6 +30,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     // The splash has no caption. Qt puts the application name in a title left empty, so
     // the title is a single blank.
     setWindowTitle(QStringLiteral(" "));
+    zl::setAccessibleRole(*this, QAccessible::Window);
     m_ui->Image1->setPixmap(QPixmap::fromImage(zl::decodeJpegFile(QStringLiteral(":/splash.jpg"))));
 
     Timer1 = new QTimer(this);

@@ -1,5 +1,6 @@
 #include "ui/windows/Unit3.h"
 
+#include "ui/accessible_tree.h"
 #include "ui/form_fonts.h"
 #include "ui/picture/qt_colour.h"
 #include "ui/window_placement.h"
@@ -9,6 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QUrl>
 
 #include <algorithm>
@@ -64,6 +66,17 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
         else fitToText(label);
     }
     m_ui->Panel1->installEventFilter(this);
+
+    // To a screen reader the window says its credit lines; the panel they stand on is a
+    // panel, not a frame.
+    zl::setAccessibleRole(*this, QAccessible::Dialog);
+    zl::setAccessibleRole(*m_ui->Panel1, QAccessible::Pane);
+    QStringList credits;
+    for (const QLabel* line : {m_ui->Label1, m_ui->Label2, m_ui->Label10, m_ui->Label3, m_ui->Label4,
+                               m_ui->Label5, m_ui->Label7}) {
+        credits << line->text();
+    }
+    setAccessibleDescription(credits.join(QLatin1Char('\n')));
 
     zl::centreOnScreen(this);
 }

@@ -1,5 +1,6 @@
 #include "ui/windows/Unit4.h"
 
+#include "ui/accessible_tree.h"
 #include "ui/form_fonts.h"
 #include "ui/message_box.h"
 #include "ui/picture/jpeg_decoder.h"
@@ -13,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTextOption>
 
@@ -51,6 +53,19 @@ TForm4::TForm4(QWidget* parent)
     m_ui->Label2->adjustSize();
     m_ui->Label3->adjustSize();
     m_view = std::make_unique<TestViewAdapter>(*m_ui, *this);
+
+    zl::setAccessibleRole(*this, QAccessible::Dialog);
+    // The gradient behind the controls and the bevels around the fields are drawing only.
+    for (QWidget* decoration : {static_cast<QWidget*>(m_ui->Image1), static_cast<QWidget*>(m_ui->Bevel1),
+                                static_cast<QWidget*>(m_ui->Bevel2), static_cast<QWidget*>(m_ui->Bevel3)}) {
+        zl::hideFromAccessibility(*decoration);
+    }
+    // The fields never show their scroll bars; the tree lists them all the same.
+    for (QPlainTextEdit* memo : {m_ui->Memo1, m_ui->Memo2}) {
+        const QString scrolled = memo->accessibleName();
+        memo->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка: ") + scrolled);
+        memo->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка вбік: ") + scrolled);
+    }
 
     for (XpButton* answer : {m_ui->xpButton1, m_ui->xpButton2, m_ui->xpButton3, m_ui->xpButton4,
                              m_ui->xpButton5}) {

@@ -1,5 +1,6 @@
 #include "ui/windows/Unit5.h"
 
+#include "ui/accessible_tree.h"
 #include "ui/form_fonts.h"
 #include "ui/window_placement.h"
 #include "ui/widgets/text_fitting.h"
@@ -7,6 +8,7 @@
 #include "ui_Unit5.h"
 
 #include <QShowEvent>
+#include <QStringList>
 
 namespace {
 
@@ -14,6 +16,9 @@ namespace {
 constexpr Qt::WindowFlags kResultsWindowFlags = Qt::Tool | Qt::WindowTitleHint |
                                                 Qt::WindowCloseButtonHint |
                                                 Qt::CustomizeWindowHint;
+
+// The grade's caption reads "Ваша оцінка:"; alone, the grade is said as "Оцінка: 7".
+const QString kGradeCaption = QStringLiteral("Оцінка:");
 
 void setFieldText(QLabel& field, const QString& text)
 {
@@ -34,18 +39,53 @@ TForm5::TForm5(QWidget* parent)
     }
     // "Ваша оцінка:" fills its panel in Times New Roman; a stand-in face may be wider.
     fitLabelText(*m_ui->Panel4, m_ui->Panel4->font());
+    zl::setAccessibleRole(*this, QAccessible::Dialog);
+    nameFields();
 }
 
 TForm5::~TForm5() = default;
 
-void TForm5::setTotalText(const QString& text) { setFieldText(*m_ui->Label4, text); }
+void TForm5::setTotalText(const QString& text)
+{
+    setFieldText(*m_ui->Label4, text);
+    nameFields();
+}
 
-void TForm5::setRightText(const QString& text) { setFieldText(*m_ui->Label5, text); }
+void TForm5::setRightText(const QString& text)
+{
+    setFieldText(*m_ui->Label5, text);
+    nameFields();
+}
 
-void TForm5::setWrongText(const QString& text) { setFieldText(*m_ui->Label6, text); }
+void TForm5::setWrongText(const QString& text)
+{
+    setFieldText(*m_ui->Label6, text);
+    nameFields();
+}
 
 // The grade panel keeps its size and centres the digits.
-void TForm5::setGradeText(const QString& text) { m_ui->Panel5->setText(text); }
+void TForm5::setGradeText(const QString& text)
+{
+    m_ui->Panel5->setText(text);
+    nameFields();
+}
+
+// Each field is said with its caption, and the window says all four.
+void TForm5::nameFields()
+{
+    const std::pair<QLabel*, QString> fields[] = {
+        {m_ui->Label4, m_ui->Label1->text()},
+        {m_ui->Label5, m_ui->Label2->text()},
+        {m_ui->Label6, m_ui->Label3->text()},
+        {m_ui->Panel5, kGradeCaption},
+    };
+    QStringList said;
+    for (const auto& [field, caption] : fields) {
+        zl::nameReadout(*field, caption, field->text());
+        if (!field->accessibleName().isEmpty()) said << field->accessibleName();
+    }
+    setAccessibleDescription(said.join(QStringLiteral(". ")));
+}
 
 void TForm5::showEvent(QShowEvent* event)
 {

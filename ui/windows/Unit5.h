@@ -23,5 +23,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void nameFields();
+
     std::unique_ptr<Ui::TForm5> m_ui;
 };

@@ -1,5 +1,6 @@
 #include "ui/windows/Unit6.h"
 
+#include "ui/accessible_tree.h"
 #include "ui/form_fonts.h"
 #include "ui/window_placement.h"
 #include "ui_Unit6.h"
@@ -28,6 +29,9 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     // arrows and the page keys, this window Home and End, which the area leaves alone.
     m_ui->scrollArea->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_ui->scrollArea);
+    zl::setAccessibleRole(*this, QAccessible::Window);
+    m_ui->scrollArea->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка сторінки"));
+    m_ui->scrollArea->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка сторінки вбік"));
 }
 
 TForm6::~TForm6() = default;
