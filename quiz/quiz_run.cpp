@@ -92,6 +92,7 @@ void CheckAnswer(TestRun& run, TestView& view, int p)
             view.setAnswerColour(p, kLime);
             view.RefreshAnswerButtons();
             view.setVerdictText("Вірно!");
+            view.setSpokenVerdict("Вірно!");
         } else {
             view.setAnswerColour(p, kRed);
             for (int q = 1; q <= kAnswerCount; ++q) {
@@ -99,6 +100,7 @@ void CheckAnswer(TestRun& run, TestView& view, int p)
             }
             view.RefreshAnswerButtons();
             view.setVerdictText("Невірно!");
+            view.setSpokenVerdict("Невірно! Правильна відповідь: " + right);
         }
         run.answered = true;
     }
@@ -113,7 +115,9 @@ void NextQuestion(TestRun& run, TestTables& tables, TestView& view, RandomSource
 
     for (int p = 1; p <= kAnswerCount; ++p) view.setAnswerColour(p, kBlack);
     ++run.AskedCount;
-    view.setRemainingText("Залишилось: " + decimal(tables.QuestionCount - run.AskedCount));
+    const std::string left = decimal(tables.QuestionCount - run.AskedCount);
+    view.setRemainingText("Залишилось: " + left);
+    view.setSpokenRemaining("Залишилось запитань: " + left);
     view.setNextEnabled(false);
     run.answered = false;
     if (run.AskedCount >= tables.QuestionCount) {

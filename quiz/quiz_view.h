@@ -26,6 +26,13 @@ public:
     virtual void setRemainingText(std::string_view text) = 0;
     virtual void setVerdictText(std::string_view text) = 0;
 
+    // What a screen reader says where the screen tells more than its words: after an
+    // answer, the verdict together with the right answer, which the screen shows only by
+    // its colour; and the questions left, named as such. Nothing of it is shown. A showing
+    // of the test window, which empties both read-outs, silences both.
+    virtual void setSpokenVerdict(std::string_view) {}
+    virtual void setSpokenRemaining(std::string_view) {}
+
     // The results window's fields.
     virtual void setTotalText(std::string_view text) = 0;
     virtual void setRightText(std::string_view text) = 0;

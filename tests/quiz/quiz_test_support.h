@@ -83,6 +83,9 @@ struct ViewState {
     bool nextEnabled = false;
     std::string remaining;
     std::string verdict;
+    // What a screen reader says of the two read-outs; nothing of it shows.
+    std::string spokenRemaining;
+    std::string spokenVerdict;
     std::string total = "0";
     std::string right = "0";
     std::string wrong = "0";
@@ -108,6 +111,8 @@ public:
     void focusNext() override { focus = Focus::Next; }
     void setRemainingText(std::string_view text) override { s.remaining = text; }
     void setVerdictText(std::string_view text) override { s.verdict = text; }
+    void setSpokenVerdict(std::string_view text) override { s.spokenVerdict = text; }
+    void setSpokenRemaining(std::string_view text) override { s.spokenRemaining = text; }
     void setTotalText(std::string_view text) override { s.total = text; }
     void setRightText(std::string_view text) override { s.right = text; }
     void setWrongText(std::string_view text) override { s.wrong = text; }

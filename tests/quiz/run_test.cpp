@@ -146,7 +146,7 @@ struct CheckCase {
     std::string clicked;
     bool judgedRight;
     std::vector<std::string> greenTexts;  // captions that turn green besides the clicked one
-
+    std::string spokenVerdict;            // with the right answer, which only colour shows
 };
 
 class Checking : public testing::TestWithParam<CheckCase> {};
@@ -168,6 +168,7 @@ TEST_P(Checking, ComparesCaptionTextsAndColoursTheButtons)
     const auto& v = prog.view.s;
     EXPECT_EQ(prog.run.RightCount, c.judgedRight ? 1 : 0);
     EXPECT_EQ(v.verdict, c.judgedRight ? "Вірно!" : "Невірно!");
+    EXPECT_EQ(v.spokenVerdict, c.spokenVerdict);
     for (int q = 1; q <= 5; ++q) {
         const std::string& caption = v.captions[q - 1];
         zl::Colour expected = zl::kBlack;
@@ -184,16 +185,16 @@ TEST_P(Checking, ComparesCaptionTextsAndColoursTheButtons)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Checking, testing::Values(
-    CheckCase{"RightAnswerTurnsLime", {"A", "B", "C", "D", "E"}, "A", true, {}},
+    CheckCase{"RightAnswerTurnsLime", {"A", "B", "C", "D", "E"}, "A", true, {}, "Вірно!"},
     CheckCase{"WrongAnswerTurnsRedAndTheRightOneGreen", {"A", "B", "C", "D", "E"}, "C", false,
-              {"A"}},
+              {"A"}, "Невірно! Правильна відповідь: A"},
     CheckCase{"WrongAnswerReadingLikeTheRightOneCountsAsRight", {"A", "B", "A", "D", "E"}, "A",
-              true, {}},
+              true, {}, "Вірно!"},
     CheckCase{"EveryButtonWithTheRightTextTurnsGreen", {"A", "B", "A", "D", "A"}, "D", false,
-              {"A"}},
+              {"A"}, "Невірно! Правильна відповідь: A"},
     CheckCase{"LetterCaseCounts", {"Конус", "конус", "Циліндр", "Куля", "Піраміда"}, "конус",
-              false, {"Конус"}},
-    CheckCase{"EmptyRightAnswerMatchesEmptyCaptions", {"", "B", "", "D", "E"}, "", true, {}}),
+              false, {"Конус"}, "Невірно! Правильна відповідь: Конус"},
+    CheckCase{"EmptyRightAnswerMatchesEmptyCaptions", {"", "B", "", "D", "E"}, "", true, {}, "Вірно!"}),
     zl::test::CaseName());
 
 // The run knows from its shuffle which answer stands on which button and judges that
@@ -284,6 +285,7 @@ TEST(NextQuestion, TurnsTheCaptionsBlackAndAwaitsTheNextAnswer)
     EXPECT_FALSE(v.nextEnabled);
     EXPECT_EQ(v.enabled, (std::array<bool, 5>{true, true, true, true, true}));
     EXPECT_EQ(v.remaining, "Залишилось: 2");
+    EXPECT_EQ(v.spokenRemaining, "Залишилось запитань: 2");
     EXPECT_EQ(prog.run.AskedCount, 1);
     EXPECT_EQ(prog.run.RemainingQuestions.size(), 1u);
 

@@ -6,11 +6,14 @@
 #include "quiz/random_source.h"
 #include "window_test_support.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "tests/saved_text.h"
 #include "tests/unreadable_file.h"
@@ -389,6 +392,62 @@ TEST_F(TestWindow, ASecondClickAfterAnAnswerChangesNothingButTheFocus)
     EXPECT_EQ(captions(), captionsAfterAnswer);
     EXPECT_EQ(verdict(), "Невірно!");
     EXPECT_TRUE(next()->hasFocus());
+}
+
+// What a screen reader says of the control a pupil's focus is on, or of another control.
+std::string said(QWidget* control, QAccessible::Text text = QAccessible::Name)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(text).toStdString();
+}
+
+struct HeardVerdictCase {
+    const char* name;
+    bool right;
+};
+
+class HeardVerdict : public TestWindow, public testing::WithParamInterface<HeardVerdictCase> {};
+
+// The verdict shows as words and colours; after a wrong answer only the green caption tells
+// the right one. The focus goes to Next, which says both, until Next has been pressed.
+TEST_P(HeardVerdict, NextSaysTheVerdictAndAfterAWrongAnswerTheRightOne)
+{
+    writeTest(1);
+    showTestWindow();
+    const std::string right = rightAnswer();
+    EXPECT_EQ(said(next()), "Далі");
+
+    answer(GetParam().right);
+    ASSERT_EQ(QApplication::focusWidget(), next());
+    EXPECT_EQ(said(next()), GetParam().right ? "Далі. Вірно!" : "Далі. Невірно! Правильна відповідь: " + right);
+    EXPECT_EQ(said(m_form4->findChild<QLabel*>("Label3")),
+              GetParam().right ? "Вірно!" : "Невірно! Правильна відповідь: " + right);
+
+    clickNext();
+    EXPECT_EQ(said(next()), "Далі");
+    EXPECT_EQ(said(m_form4->findChild<QLabel*>("Label2")), "Залишилось запитань: 2");
+    m_form4->close();
+    showTestWindow();
+    EXPECT_EQ(said(m_form4->findChild<QLabel*>("Label2")), "");
+    EXPECT_EQ(said(m_form4->findChild<QLabel*>("Label3")), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HeardVerdict,
+                         testing::Values(HeardVerdictCase{"Right", true}, HeardVerdictCase{"Wrong", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A question that wraps over the field's lines: a screen reader reads a field by the line
+// under its caret, so the field's description holds the whole question.
+TEST_F(TestWindow, QuestionFieldSaysTheWholeQuestion)
+{
+    const std::string longQuestion = "Осьовий переріз циліндра — квадрат, діагональ якого дорівнює 8 см. "
+                                     "Знайдіть площу бічної поверхні та об’єм циліндра.";
+    std::ofstream(path(1), std::ios::binary)
+        << zl::utf8ToCp1251("Циліндр\r\n" + longQuestion + "\r\nA\r\nB\r\nC\r\nD\r\nE\r\n");
+    showTestWindow();
+    auto* field = m_form4->findChild<QPlainTextEdit*>("Memo1");
+    ASSERT_GT(field->document()->firstBlock().layout()->lineCount(), 1) << "the question fits one line";
+    EXPECT_EQ(said(field), "Запитання");
+    EXPECT_EQ(said(field, QAccessible::Description), longQuestion);
 }
 
 TEST_F(TestWindow, UnreadableFileReachesTheErrorBoxAndStartsNoRun)

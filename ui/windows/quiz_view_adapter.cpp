@@ -52,9 +52,12 @@ int TestViewAdapter::answerNumber(const QObject* button) const
     return 0;
 }
 
+// A screen reader reads a multi-line field by the line under its caret, the first of a
+// question that wraps; the field's description holds the whole question as shown.
 void TestViewAdapter::setQuestionText(std::string_view text)
 {
     setFittedQuestion(*m_form.Memo1, m_questionFont, QString::fromUtf8(text));
+    m_form.Memo1->setAccessibleDescription(m_form.Memo1->toPlainText());
 }
 
 void TestViewAdapter::setTopicText(std::string_view text)
@@ -75,16 +78,40 @@ void TestViewAdapter::setAnswerColour(int button, zl::Colour colour)
 
 void TestViewAdapter::setAnswerEnabled(int button, bool on) { answer(button).setEnabled(on); }
 
-void TestViewAdapter::setNextEnabled(bool on) { m_form.xpButton6->setEnabled(on); }
+// Disabled, Next awaits an answer, and no verdict stands for it any more.
+void TestViewAdapter::setNextEnabled(bool on)
+{
+    m_form.xpButton6->setEnabled(on);
+    if (!on) m_form.xpButton6->setAccessibleName(QString());
+}
 
 void TestViewAdapter::focusNext() { m_form.xpButton6->setFocus(Qt::OtherFocusReason); }
 
 void TestViewAdapter::setRemainingText(std::string_view text)
 {
     setLabelText(*m_form.Label2, text);
+    if (text.empty()) m_form.Label2->setAccessibleName(QString());
 }
 
-void TestViewAdapter::setVerdictText(std::string_view text) { setLabelText(*m_form.Label3, text); }
+void TestViewAdapter::setVerdictText(std::string_view text)
+{
+    setLabelText(*m_form.Label3, text);
+    if (text.empty()) m_form.Label3->setAccessibleName(QString());
+}
+
+// The focus goes to Next right after an answer, so Next says the verdict with its caption:
+// "Далі. Невірно! Правильна відповідь: 6 см". The verdict read-out says it as well.
+void TestViewAdapter::setSpokenVerdict(std::string_view text)
+{
+    const QString verdict = QString::fromUtf8(text);
+    m_form.Label3->setAccessibleName(verdict);
+    m_form.xpButton6->setAccessibleName(m_form.xpButton6->text() + QStringLiteral(". ") + verdict);
+}
+
+void TestViewAdapter::setSpokenRemaining(std::string_view text)
+{
+    m_form.Label2->setAccessibleName(QString::fromUtf8(text));
+}
 
 // The window start-up gives the test window its results window; without one a run's
 // results would go nowhere unsaid, which only a fault of the program can bring about.
