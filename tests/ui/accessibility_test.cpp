@@ -1,5 +1,6 @@
 #include "ui/widgets/gauge.h"
 #include "ui/windows/Unit1.h"
+#include "ui/windows/Unit3.h"
 #include "ui/windows/Unit4.h"
 #include "ui/windows/Unit5.h"
 #include "ui/windows/Unit6.h"
@@ -11,7 +12,6 @@
 #include "window_test_support.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -26,7 +26,7 @@
 // What a screen reader finds in the splash, About, test, results and textbook windows,
 // read from Qt's accessibility interfaces, which the Linux bridge hands to AT-SPI as they are:
 // the window's role, a name for every control and value, the read-outs tied to their
-// captions, no decorations.
+// captions, no decorations; and Escape, which closes the windows that a pupil closes.
 namespace {
 
 using zl::test::PrintTo;
@@ -82,6 +82,7 @@ const std::filesystem::path& testDirectory()
 }
 
 Shown splash() { return {std::make_unique<TForm1>(), nullptr}; }
+Shown about() { return {std::make_unique<TForm3>(), nullptr}; }
 Shown results() { return {std::make_unique<TForm5>(), nullptr}; }
 
 Shown testWindow()
@@ -147,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, AccessibleWindow,
     testing::Values(WindowCase{"Splash", splash, QAccessible::Window, {}},
                     WindowCase{"Test", testWindow, QAccessible::Dialog, {"Image1", "Bevel1", "Bevel2", "Bevel3"}},
+                    WindowCase{"Results", results, QAccessible::Dialog, {}},
                     WindowCase{"Textbook", textbook, QAccessible::Window, {}}),
     zl::test::CaseName());
 
@@ -209,5 +211,30 @@ TEST(AccessibleGauge, SaysTheProgressItShows)
         EXPECT_EQ(shownAs(&gauge)->text(QAccessible::Value), Gauge::percentText(gauge.progress())) << given;
     }
 }
+
+struct EscapeCase {
+    const char* name;
+    Shown (*make)();
+};
+
+class EscapeKey : public testing::TestWithParam<EscapeCase> {};
+
+// Whatever control has the focus, Escape reaches the window, which closes as by its close
+// box: the test window's run is abandoned there, as its close box abandons it.
+TEST_P(EscapeKey, ClosesTheWindow)
+{
+    const Shown shown = GetParam().make();
+    QWidget& window = *shown.window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EscapeKey,
+                         testing::Values(EscapeCase{"About", about}, EscapeCase{"Test", testWindow},
+                                         EscapeCase{"Results", results}, EscapeCase{"Textbook", textbook}),
+                         zl::test::CaseName());
 
 } // namespace

@@ -450,6 +450,23 @@ TEST_F(TestWindow, QuestionFieldSaysTheWholeQuestion)
     EXPECT_EQ(said(field, QAccessible::Description), longQuestion);
 }
 
+// The end of a run: the results window takes the focus, having no control to take it, and
+// says its four results with their captions.
+TEST_F(TestWindow, ResultsWindowTakesTheFocusAndSaysItsResults)
+{
+    writeTest(1);
+    showTestWindow();
+    for (const bool right : {true, false, true}) {
+        answer(right);
+        clickNext();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form5));
+    EXPECT_EQ(QApplication::focusWidget(), m_form5);
+    EXPECT_EQ(said(m_form5, QAccessible::Description),
+              "Всього запитань: 3. Правильних відповідей: 2. Неправильних відповідей: 1. Оцінка: 7");
+    EXPECT_EQ(said(m_form5->findChild<QLabel*>("Panel5")), "Оцінка: 7");
+}
+
 TEST_F(TestWindow, UnreadableFileReachesTheErrorBoxAndStartsNoRun)
 {
     const zl::test::UnreadableFile unreadable(path(1));

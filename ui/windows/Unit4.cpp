@@ -13,6 +13,7 @@
 #include "ui_Unit4.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -100,6 +101,16 @@ void TForm4::closeEvent(QCloseEvent* event)
 {
     FormClose();
     event->accept();   // the window only hides; it lives until the program ends
+}
+
+// Escape closes the window as its close box does: the run is abandoned.
+void TForm4::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm4::FormShow()

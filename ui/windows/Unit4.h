@@ -17,7 +17,8 @@ class TestViewAdapter;
 
 // The test window: a question, its five answers and the Next button. Every showing loads
 // test TestNumber and starts a run; closing it abandons the run. The window only routes
-// events to the test run and shows what the run sets through TestViewAdapter.
+// events to the test run and shows what the run sets through TestViewAdapter. Escape
+// closes it like its close box.
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +39,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void FormShow();

@@ -7,6 +7,7 @@
 
 #include "ui_Unit5.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QStringList>
 
@@ -70,7 +71,8 @@ void TForm5::setGradeText(const QString& text)
     nameFields();
 }
 
-// Each field is said with its caption, and the window says all four.
+// Each field is said with its caption, and the window, which takes the focus when the
+// results come up, says all four: a screen reader reads them out at once.
 void TForm5::nameFields()
 {
     const std::pair<QLabel*, QString> fields[] = {
@@ -87,9 +89,21 @@ void TForm5::nameFields()
     setAccessibleDescription(said.join(QStringLiteral(". ")));
 }
 
+void TForm5::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TForm5::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     zl::centreOnScreen(this);
+    // No control of the window takes the focus, so the window does, as soon as it is
+    // active: a screen reader then says what its description holds, the four results.
+    setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -7,7 +7,8 @@
 namespace Ui { class TForm5; }
 
 // The results window of a test run. It has no handlers of its own: the end of a run fills
-// its fields and shows it, and they keep the last results until the next run ends.
+// its fields and shows it, and they keep the last results until the next run ends. It
+// takes the keyboard focus itself, having no control that could; Escape closes it.
 class TForm5 : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +21,7 @@ public:
     void setGradeText(const QString& text);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -51,7 +51,9 @@ void TForm6::setPicture(QImage picture, const QString& file)
 void TForm6::keyPressEvent(QKeyEvent* event)
 {
     QScrollBar* bar = m_ui->scrollArea->verticalScrollBar();
-    if (event->key() == Qt::Key_Home) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+    } else if (event->key() == Qt::Key_Home) {
         bar->triggerAction(QAbstractSlider::SliderToMinimum);
     } else if (event->key() == Qt::Key_End) {
         bar->triggerAction(QAbstractSlider::SliderToMaximum);

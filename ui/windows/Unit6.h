@@ -10,7 +10,7 @@ class QImage;
 namespace Ui { class TForm6; }
 
 // The textbook window: one picture page at its natural size in a window that scrolls
-// vertically and keeps a fixed width. Created hidden; closing it only hides it.
+// vertically and keeps a fixed width. Created hidden; closing it, or Escape, only hides it.
 class TForm6 : public QWidget {
     Q_OBJECT
 public:
