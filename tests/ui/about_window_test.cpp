@@ -1,5 +1,6 @@
 #include "ui/windows/Unit3.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -158,6 +159,33 @@ TEST_F(AboutWindow, ClickOpensItsAddressOnceAndKeepsTheWindow)
         EXPECT_TRUE(m_form->isVisible());
         EXPECT_EQ(linkColours(), coloursBefore);
     }
+}
+
+// By keyboard alone: Tab goes from link to link, in their order on the panel and round
+// again; Enter opens the focused one, as a screen reader's press does.
+TEST_F(AboutWindow, EachLinkTakesTheFocusByTabAndOpensByEnterOrAScreenReadersPress)
+{
+    m_form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    std::vector<QUrl> expected;
+    for (int round = 0; round < 2; ++round) {
+        for (const zl::AboutLink& link : zl::kAboutLinks) {
+            SCOPED_TRACE(link.labelName);
+            QLabel* shown = label(link.labelName);
+            EXPECT_EQ(QApplication::focusWidget(), shown);
+            QTest::keyClick(m_form->windowHandle(), round == 0 ? Qt::Key_Return : Qt::Key_Enter);
+            QAccessibleInterface* said = QAccessible::queryAccessibleInterface(shown);
+            EXPECT_EQ(said->role(), QAccessible::Link);
+            said->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            expected.insert(expected.end(), 2, QUrl(QString::fromUtf8(link.address)));
+            QTest::keyClick(m_form->windowHandle(), Qt::Key_Tab);
+        }
+    }
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(recorder.opened, expected);
+    EXPECT_TRUE(m_form->isVisible());
 }
 
 TEST_F(AboutWindow, LinksShowTheirWholeCaptionsAndAddressesAreHomePages)

@@ -147,6 +147,7 @@ TEST_P(AccessibleWindow, HasItsRoleANameForEveryControlAndNoDecorations)
 INSTANTIATE_TEST_SUITE_P(
     Windows, AccessibleWindow,
     testing::Values(WindowCase{"Splash", splash, QAccessible::Window, {}},
+                    WindowCase{"About", about, QAccessible::Dialog, {}},
                     WindowCase{"Test", testWindow, QAccessible::Dialog, {"Image1", "Bevel1", "Bevel2", "Bevel3"}},
                     WindowCase{"Results", results, QAccessible::Dialog, {}},
                     WindowCase{"Textbook", textbook, QAccessible::Window, {}}),
@@ -195,7 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"ResultsRight", results, "Label2", "Label5", QAccessible::StaticText,
                                 "Правильних відповідей: 0"},
                     CaptionCase{"ResultsWrong", results, "Label3", "Label6", QAccessible::StaticText,
-                                "Неправильних відповідей: 0"}),
+                                "Неправильних відповідей: 0"},
+                    CaptionCase{"AboutFirstLink", about, "Label21", "Label22", QAccessible::Link, "zorelad.github.io"},
+                    CaptionCase{"AboutThirdLink", about, "Label25", "Label26", QAccessible::Link, "МАН України"}),
     zl::test::CaseName());
 
 TEST(AccessibleGauge, SaysTheProgressItShows)

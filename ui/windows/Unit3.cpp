@@ -4,6 +4,7 @@
 #include "ui/form_fonts.h"
 #include "ui/picture/qt_colour.h"
 #include "ui/window_placement.h"
+#include "ui/widgets/link_label.h"
 #include "ui_Unit3.h"
 
 #include <QDesktopServices>
@@ -67,9 +68,12 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
         else fitToText(label);
     }
     m_ui->Panel1->installEventFilter(this);
+    connect(m_ui->Label22, &LinkLabel::activated, this, &TForm3::Label22Click);
+    connect(m_ui->Label24, &LinkLabel::activated, this, &TForm3::Label24Click);
+    connect(m_ui->Label26, &LinkLabel::activated, this, &TForm3::Label26Click);
 
     // To a screen reader the window says its credit lines; the panel they stand on is a
-    // panel, not a frame.
+    // panel, not a frame, and each link is described by the line that leads in to it.
     zl::setAccessibleRole(*this, QAccessible::Dialog);
     zl::setAccessibleRole(*m_ui->Panel1, QAccessible::Pane);
     QStringList credits;

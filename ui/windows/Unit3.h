@@ -41,8 +41,8 @@ inline constexpr Colour kLinkRestColour = 0x75FFFF;
 
 // The About window: credit lines and three links on a blue panel. A link lights up when
 // the pointer moves over it and dims when the pointer moves over the bare panel; a click
-// opens its address in the default browser. Created hidden; closing it, or Escape, only
-// hides it.
+// opens its address in the default browser, and so does Enter on a link, which Tab reaches.
+// Created hidden; closing it, or Escape, only hides it.
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
