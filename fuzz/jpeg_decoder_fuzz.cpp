@@ -1,5 +1,6 @@
 // The JPEG decoder: the textbook pages and window pictures are files beside the program,
-// and a damaged or foreign file must end in an error message, never in a crash.
+// and a damaged or foreign file must end in an error message, never in a crash. The text of
+// a page's comment segments comes along.
 
 #include "common/error.h"
 #include "fuzz_support.h"
@@ -17,13 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // No copy: a read past the input's last byte is caught by AddressSanitizer.
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QImage image;
+    zl::JpegWithText picture;
     try {
-        image = zl::decodeJpeg(bytes, QStringLiteral("fuzz.jpg"));
+        picture = zl::decodeJpegWithText(bytes, QStringLiteral("fuzz.jpg"));
     } catch (const zl::Error& e) {
         ZL_FUZZ_CHECK(e.what()[0] != '\0');
         return 0;
     }
+    // The comment segments' text: within its bound, and no text that is not UTF-8.
+    ZL_FUZZ_CHECK(picture.text.toUtf8().size() <= zl::kMaxJpegTextBytes);
+    const QImage& image = picture.image;
     ZL_FUZZ_CHECK(!image.isNull());
     ZL_FUZZ_CHECK(image.format() == QImage::Format_RGB32);
     ZL_FUZZ_CHECK(image.width() >= 1 && image.width() <= zl::kMaxJpegSide);

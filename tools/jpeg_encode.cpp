@@ -1,5 +1,6 @@
 #include "tools/jpeg_encode.h"
 
+#include <algorithm>
 #include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
 #include <initializer_list>
 #include <vector>
@@ -81,6 +82,20 @@ QByteArray encodeJpegSamples(const unsigned char* samples, int width, int height
     }
 
     jpeg_start_compress(&cinfo, TRUE);
+    // A segment's length field counts itself: 65535 - 2 bytes of text at most.
+    constexpr qsizetype kSegmentBytes = 65533;
+    for (qsizetype at = 0; at < options.comment.size();) {
+        qsizetype n = std::min(kSegmentBytes, options.comment.size() - at);
+        // Back off to the start of a character: a UTF-8 continuation byte is 10xxxxxx.
+        while (at + n < options.comment.size() && n > 1
+               && (static_cast<unsigned char>(options.comment[at + n]) & 0xC0) == 0x80) {
+            --n;
+        }
+        jpeg_write_marker(&cinfo, JPEG_COM,
+                          reinterpret_cast<const JOCTET*>(options.comment.constData() + at),
+                          static_cast<unsigned int>(n));
+        at += n;
+    }
     const auto rowBytes = static_cast<size_t>(width) * size_t(cinfo.input_components);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<unsigned char*>(samples + cinfo.next_scanline * rowBytes);

@@ -17,6 +17,10 @@ struct JpegOptions {
     // (1 or 2). A grey picture takes 64 scans with one pass and 128 with two; 0 leaves the
     // scans to the options above.
     int passesPerCoefficient = 0;
+    // Text carried in comment (COM) segments after the JFIF header, as the bytes given: a
+    // textbook page's text in UTF-8. A text longer than one segment holds (65533 bytes) is
+    // split over several, each ending on a whole UTF-8 character. Empty: no comment.
+    QByteArray comment = {};
 };
 
 enum class JpegSamples { Grey, Rgb, Cmyk };

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -375,6 +377,95 @@ TEST(StoredIcon, Is32SquareWithTransparentCorners)
         }
     }
     EXPECT_GT(opaque, 150) << "the drawing covers a good part of the icon";
+}
+
+// The same picture with comment segments put in right after its start marker.
+QByteArray withComments(const QByteArray& jpeg, const std::vector<QByteArray>& segments)
+{
+    QByteArray out = jpeg.left(2);
+    for (const QByteArray& text : segments) {
+        const qsizetype length = text.size() + 2;
+        out += "\xFF\xFE";
+        out += char(length >> 8);
+        out += char(length & 0xFF);
+        out += text;
+    }
+    return out + jpeg.mid(2);
+}
+
+struct CommentCase {
+    const char* name;
+    std::vector<QByteArray> segments;
+    QString text;
+};
+
+class PictureText : public testing::TestWithParam<CommentCase> {};
+
+// The comment segments are read as one UTF-8 text, up to the bound; whatever they hold, the
+// picture decodes as it does without them.
+TEST_P(PictureText, IsItsCommentSegmentsReadAsUtf8WithinTheBound)
+{
+    const CommentCase& c = GetParam();
+    const QByteArray plain = fixture("baseline.jpg");
+    const zl::JpegWithText read = zl::decodeJpegWithText(withComments(plain, c.segments));
+    EXPECT_EQ(read.text, c.text);
+    EXPECT_EQ(read.image, zl::decodeJpeg(plain));
+}
+
+std::vector<QByteArray> filled(qsizetype total, qsizetype segment)
+{
+    std::vector<QByteArray> segments;
+    for (qsizetype left = total; left > 0; left -= segment) segments.emplace_back(std::min(left, segment), 'a');
+    return segments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comments, PictureText,
+    testing::Values(
+        CommentCase{"NoneIsNoText", {}, {}},
+        CommentCase{"OneSegment", {QByteArray("Циліндр\nТіло обертання")}, QStringLiteral("Циліндр\nТіло обертання")},
+        // "Ц" is D0 A6: a character may be split between two segments.
+        CommentCase{"SegmentsJoinInFileOrder", {QByteArray("\xD0"), QByteArray("\xA6иліндр")}, QStringLiteral("Циліндр")},
+        CommentCase{"NotUtf8IsNoText", {QByteArray("\xC3\x28")}, {}},
+        CommentCase{"Windows1251IsNoText", {QByteArray("\xD6\xE8\xEB\xB3\xED\xE4\xF0")}, {}},
+        CommentCase{"EncodedSurrogateIsNoText", {QByteArray("\xED\xA0\x80")}, {}},
+        CommentCase{"EmptySegmentsAreNoText", {QByteArray(), QByteArray()}, {}},
+        CommentCase{"AtTheBoundIsKept", filled(zl::kMaxJpegTextBytes, 65533), QString(zl::kMaxJpegTextBytes, QLatin1Char('a'))},
+        CommentCase{"OverTheBoundIsNoText", filled(zl::kMaxJpegTextBytes + 1, 65533), {}},
+        CommentCase{"ThousandsOfSmallSegmentsOverTheBound", filled(4 * zl::kMaxJpegTextBytes, 100), {}}),
+    zl::test::CaseName());
+
+TEST(PictureText, CommentCutOffByTheEndOfTheFileIsPrematureEnd)
+{
+    const QByteArray plain = fixture("baseline.jpg");
+    const QByteArray cut = withComments(plain, {QByteArray(1000, 'a')}).left(500);
+    EXPECT_EQ(errorOf([&] { (void)zl::decodeJpegWithText(cut, QStringLiteral("cut.jpg")); }),
+              decodeError(plain.left(plain.size() - 10), QStringLiteral("cut.jpg")));
+}
+
+// The generator's encoder splits a long text over segments, each a whole UTF-8 text.
+TEST(PictureText, LongTextWrittenBySegmentsOfWholeCharactersReadsBackWhole)
+{
+    QString text;
+    while (text.toUtf8().size() < 200'000) text += QStringLiteral("Площа бічної поверхні циліндра: S = 2πRH. ");
+    const QImage image = zl::decodeJpeg(fixture("baseline.jpg"));
+    zl::JpegOptions options;
+    options.comment = text.toUtf8();
+    const QByteArray written = zl::encodeJpeg(image, options);
+
+    int segments = 0;
+    for (qsizetype at = 2; at + 4 <= written.size() && uchar(written[at]) == 0xFF && uchar(written[at + 1]) != 0xDA;) {
+        const qsizetype length = uchar(written[at + 2]) << 8 | uchar(written[at + 3]);
+        if (uchar(written[at + 1]) == 0xFE) {
+            ++segments;
+            QStringDecoder alone(QStringDecoder::Utf8);
+            (void)alone(written.mid(at + 4, length - 2));
+            EXPECT_FALSE(alone.hasError()) << "segment " << segments;
+        }
+        at += 2 + length;
+    }
+    EXPECT_EQ(segments, 4);
+    EXPECT_EQ(zl::decodeJpegWithText(written).text, text);
 }
 
 struct TextbookPageCase {

@@ -7,6 +7,7 @@
 #include "tools/jpeg_encode.h"
 #include "window_test_support.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -242,6 +243,28 @@ TEST_F(TextbookWindow, UncoveredAreaShowsTheScrollBarColour)
     EXPECT_EQ(shot.pixelColor(shot.width() - 10, shot.height() - 10), scrollBarColour);
     EXPECT_EQ(shot.pixelColor(100, 100), scrollBarColour);
     EXPECT_NE(shot.pixelColor(2, 2), scrollBarColour) << "the picture covers its corner";
+}
+
+// What a screen reader reads of the page: the scrolled page, which has the focus, and the
+// picture both say the text the page carries; a page without one says it has none.
+TEST_F(TextbookWindow, PageSaysTheTextItCarries)
+{
+    const QString text = QStringLiteral("Конус\n\nКонусом називається тіло, утворене обертанням "
+                                        "прямокутного трикутника навколо катета.");
+    zl::JpegOptions options;
+    options.comment = text.toUtf8();
+    putBytes("conus.jpg", zl::encodeJpeg(zl::decodeJpegFile(kSmallBaseline), options));
+    putPage("circle.jpg", kSmallProgressive);
+    const auto said = [this](QWidget* shown) {
+        return QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Description);
+    };
+
+    showPage(zl::kTextbookPages[zl::kConePage]);
+    EXPECT_EQ(said(scrollArea()), text);
+    EXPECT_EQ(said(image()), text);
+    showPage(zl::kTextbookPages[zl::kSpherePage]);
+    EXPECT_EQ(said(scrollArea()), "Текст сторінки недоступний.");
+    EXPECT_EQ(said(image()), "Текст сторінки недоступний.");
 }
 
 // Counts the resize events the window receives.

@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QIODevice>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <filesystem>
@@ -235,6 +237,53 @@ int countScans(QIODevice& device, int limit)
     return scans;
 }
 
+// The bytes of the comment segments met so far, the decoder's client data.
+struct CommentBytes {
+    QByteArray bytes;
+    bool tooLong = false;
+};
+
+// Reads one comment segment through the decoder's source, which never suspends, and keeps
+// its bytes while all of them together stay within kMaxJpegTextBytes. libjpeg's own
+// jpeg_save_markers bounds each segment, not their sum, and a file may hold thousands.
+// libjpeg may jump out of here (a file cut short), past nothing that has a destructor.
+boolean readComment(j_decompress_ptr cinfo)
+{
+    jpeg_source_mgr& src = *cinfo->src;
+    const auto nextByte = [&]() -> int {
+        if (src.bytes_in_buffer == 0) (*src.fill_input_buffer)(cinfo);
+        --src.bytes_in_buffer;
+        return *src.next_input_byte++;
+    };
+    const int high = nextByte();
+    const long length = (long(high) << 8 | nextByte()) - 2;
+    if (length < 0) ERREXIT(cinfo, JERR_BAD_LENGTH);
+    auto& kept = *static_cast<CommentBytes*>(cinfo->client_data);
+    for (long left = length; left > 0;) {
+        if (src.bytes_in_buffer == 0) (*src.fill_input_buffer)(cinfo);
+        const long n = std::min(left, static_cast<long>(src.bytes_in_buffer));
+        if (!kept.tooLong && kept.bytes.size() + n > kMaxJpegTextBytes) {
+            kept.tooLong = true;
+            kept.bytes = QByteArray();
+        }
+        if (!kept.tooLong) kept.bytes.append(reinterpret_cast<const char*>(src.next_input_byte), n);
+        src.next_input_byte += n;
+        src.bytes_in_buffer -= static_cast<std::size_t>(n);
+        left -= n;
+    }
+    return TRUE;
+}
+
+// The comment as text: none when it was too long or is not well-formed UTF-8.
+QString commentText(const CommentBytes& kept)
+{
+    if (kept.tooLong || kept.bytes.isEmpty()) return {};
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    QString text = fromUtf8(kept.bytes);
+    if (fromUtf8.hasError()) return {};
+    return text;
+}
+
 enum class Outcome { Decoded, LibraryError, TooLarge, TooManyScans, NoMemory };
 
 // Stops a decode that reaches a scan beyond the limit. countScans refuses such a file before
@@ -255,7 +304,7 @@ enum class Stage { Header, Picture };
 // the jump is well defined. The caller destroys `cinfo` whatever the outcome. With
 // Stage::Header it stops once the size has passed.
 Outcome runDecoder(jpeg_decompress_struct& cinfo, ErrorManager& err, jpeg_source_mgr& source,
-                   Stage stage, QImage& image)
+                   Stage stage, QImage& image, CommentBytes& comments)
 {
     if (setjmp(err.jump) != 0) {
         if (err.tooManyScans) return Outcome::TooManyScans;
@@ -264,6 +313,8 @@ Outcome runDecoder(jpeg_decompress_struct& cinfo, ErrorManager& err, jpeg_source
     jpeg_create_decompress(&cinfo);
     cinfo.src = &source;
     cinfo.progress = &err.progress;
+    cinfo.client_data = &comments;
+    jpeg_set_marker_processor(&cinfo, JPEG_COM, readComment);
     jpeg_read_header(&cinfo, TRUE);
 
     // Nothing of the picture's size has been allocated yet: jpeg_start_decompress reserves
@@ -333,6 +384,7 @@ PictureFault libraryFault(int messageCode)
 // damaged picture.
 struct DeviceDecode {
     QImage image;
+    QString text;
     bool readFailed = false;
     int readError = 0;   // the system's error number of a read that failed
 };
@@ -361,7 +413,8 @@ DeviceDecode decodeDevice(QIODevice& device, const QString& name, Stage stage = 
     auto source = std::make_unique<DeviceSource>();
     initDeviceSource(*source, device);
 
-    const Outcome outcome = runDecoder(cinfo, err, source->pub, stage, result.image);
+    CommentBytes comments;
+    const Outcome outcome = runDecoder(cinfo, err, source->pub, stage, result.image, comments);
     const auto width = static_cast<qulonglong>(cinfo.image_width);
     const auto height = static_cast<qulonglong>(cinfo.image_height);
     jpeg_destroy_decompress(&cinfo);
@@ -374,6 +427,7 @@ DeviceDecode decodeDevice(QIODevice& device, const QString& name, Stage stage = 
     }
     switch (outcome) {
     case Outcome::Decoded:
+        result.text = commentText(comments);
         return result;
     case Outcome::LibraryError:
         throw Error(pictureFailureMessage(shownName, pictureFaultReason(libraryFault(err.pub.msg_code))));
@@ -389,12 +443,18 @@ DeviceDecode decodeDevice(QIODevice& device, const QString& name, Stage stage = 
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray& bytes, const QString& name)
+JpegWithText decodeJpegWithText(const QByteArray& bytes, const QString& name)
 {
     QBuffer buffer;
     buffer.setData(bytes);   // shares the bytes, copies none
     buffer.open(QIODevice::ReadOnly);
-    return decodeDevice(buffer, name).image;
+    DeviceDecode decoded = decodeDevice(buffer, name);
+    return {std::move(decoded.image), std::move(decoded.text)};
+}
+
+QImage decodeJpeg(const QByteArray& bytes, const QString& name)
+{
+    return std::move(decodeJpegWithText(bytes, name).image);
 }
 
 namespace {
@@ -422,6 +482,12 @@ DeviceDecode decodeFile(const QString& path, Stage stage)
 }
 
 } // namespace
+
+JpegWithText decodeJpegFileWithText(const QString& path)
+{
+    DeviceDecode decoded = decodeFile(path, Stage::Picture);
+    return {std::move(decoded.image), std::move(decoded.text)};
+}
 
 QImage decodeJpegFile(const QString& path)
 {

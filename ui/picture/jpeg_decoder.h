@@ -22,6 +22,19 @@ inline constexpr long long kMaxJpegPixels = 20'000'000;
 // is damaged or made to stall the program, and is refused before it is decoded.
 inline constexpr int kMaxJpegScans = 64;
 
+// The most text a picture may carry in its comment (COM) segments. A textbook page keeps
+// its text there for a screen reader, a few thousand bytes; one comment segment holds
+// 65533 bytes, and a longer text takes several.
+inline constexpr qsizetype kMaxJpegTextBytes = 256 * 1024;
+
+// A picture and the text of its comment segments: the segments joined in file order and
+// read as UTF-8. A text longer than kMaxJpegTextBytes, or not well-formed UTF-8, is kept
+// as no text (an empty one); its bytes are read no further than that bound.
+struct JpegWithText {
+    QImage image;
+    QString text;
+};
+
 // Decodes a baseline or progressive JPEG through libjpeg into a Format_RGB32 image.
 // Colour (YCbCr, RGB), grey and CMYK/YCCK pictures are accepted; CMYK is turned into RGB
 // with the Adobe convention (inverted values) when the Adobe marker says so.
@@ -35,11 +48,13 @@ inline constexpr int kMaxJpegScans = 64;
 // as a warning and goes on, filling the rest of the picture with grey. The program never
 // shows such a half-right picture: every libjpeg warning ends the decode with an error.
 [[nodiscard]] QImage decodeJpeg(const QByteArray& bytes, const QString& name = QString());
+[[nodiscard]] JpegWithText decodeJpegWithText(const QByteArray& bytes, const QString& name = QString());
 
 // Decodes a file (a plain path or a Qt resource path such as ":/splash.jpg"), reading it a
 // block at a time as the decoder needs it, so that a huge file is never held in memory.
 // A file that cannot be opened or read throws zl::Error as well.
 [[nodiscard]] QImage decodeJpegFile(const QString& path);
+[[nodiscard]] JpegWithText decodeJpegFileWithText(const QString& path);
 
 // Reads a file only as far as decodeJpegFile does before it reserves the picture's memory
 // (the scans counted, the header read, the size checked) and throws the same errors for

@@ -15,6 +15,9 @@ namespace {
 // The window's outer width, frame included, whatever size the user drags it to.
 constexpr int kOuterWidth = 646;
 
+// What a page says when its picture carries no text.
+const QString kNoPageText = QStringLiteral("Текст сторінки недоступний.");
+
 } // namespace
 
 TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm6>())
@@ -36,9 +39,13 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
 
 TForm6::~TForm6() = default;
 
-void TForm6::setPicture(QImage picture, const QString& file)
+void TForm6::setPicture(QImage picture, const QString& file, const QString& text)
 {
     m_pictureFile = file;
+    // The page is read out where the focus is, the scrolled page, and with the picture.
+    const QString said = text.trimmed().isEmpty() ? kNoPageText : text;
+    m_ui->scrollArea->setAccessibleDescription(said);
+    m_ui->Image1->setAccessibleDescription(said);
     const QSize size = picture.size();
     // The decoder writes Format_RGB32, which a raster pixmap on a 24- or 32-bit screen keeps
     // as it is: moved in, the pixmap shares the decoded pixels instead of copying them.

@@ -18,8 +18,9 @@ public:
     ~TForm6() override;
 
     // Puts a decoded page into Image1 and gives Image1 exactly the picture's size. The
-    // picture's pixels are taken over, not copied. `file` is where the page was read from.
-    void setPicture(QImage picture, const QString& file = {});
+    // picture's pixels are taken over, not copied. `file` is where the page was read from,
+    // `text` what the page says, which a screen reader reads out; a page without it says so.
+    void setPicture(QImage picture, const QString& file = {}, const QString& text = {});
     // Lets the shown page's pixels go; Image1 keeps its size and shows the background.
     void releasePicture();
     // The file of the page shown last, or none before the first.

@@ -18,7 +18,8 @@ void restorePicture(TForm6& window, const QString& file)
 {
     if (file.isEmpty()) return;
     try {
-        window.setPicture(decodeJpegFile(file), file);
+        JpegWithText page = decodeJpegFileWithText(file);
+        window.setPicture(std::move(page.image), file, page.text);
     } catch (const Error&) {
         // That file has gone bad as well: the window stays without a picture.
     }
@@ -45,7 +46,8 @@ void showTextbookPage(TForm6& window, const TextbookPage& page, const std::files
     const QString shownFile = window.pictureFile();
     window.releasePicture();
     try {
-        window.setPicture(decodeJpegFile(fileName), fileName);
+        JpegWithText decoded = decodeJpegFileWithText(fileName);
+        window.setPicture(std::move(decoded.image), fileName, decoded.text);
     } catch (const Error&) {
         // A page damaged past its header: the page shown before comes back, read again from
         // its file, with the new one's memory already given back. The error is still told.
