@@ -2,7 +2,8 @@
 // (sphere): each a heading, a definition, labelled figures, the elements, the formulas, the
 // developments, sections and related solids, and worked examples on cream paper, 620 pixels
 // wide and as tall as the page needs. circle.jpg is written progressive, the other two
-// baseline, so the program meets both kinds in its own content.
+// baseline, so the program meets both kinds in its own content. Each page carries its text
+// in a comment segment, UTF-8, which the textbook window gives to a screen reader.
 // Usage: make_textbook_pages <output folder>
 #include "tools/jpeg_encode.h"
 #include "tools/output_folder.h"
@@ -28,7 +29,8 @@ int main(int argc, char** argv)
         zl::writeFileOrExit(out.filePath(QString::fromLatin1(page.file)),
                             zl::encodeJpeg(image, {.quality = 90,
                                                    .progressive = page.progressive,
-                                                   .fullColour = true}));
+                                                   .fullColour = true,
+                                                   .comment = zl::page::pageText(page).toUtf8()}));
         std::printf("%s %d x %d%s\n", page.file, image.width(), image.height(),
                     page.progressive ? " progressive" : "");
     }

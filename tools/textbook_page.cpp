@@ -6,8 +6,10 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -168,7 +170,92 @@ double drawBox(QPainter& p, const QString& title, const QString& html, double y,
     return box.height();
 }
 
+// A sub- or superscript as plain text.
+QString scriptText(const QString& text, QTextCharFormat::VerticalAlignment alignment)
+{
+    static const QString superscriptDigits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    static const QString subscriptDigits = QStringLiteral("₀₁₂₃₄₅₆₇₈₉");
+    const QString& digits =
+        alignment == QTextCharFormat::AlignSuperScript ? superscriptDigits : subscriptDigits;
+    QString out;
+    for (const QChar ch : text) {
+        if (!ch.isDigit()) {
+            return alignment == QTextCharFormat::AlignSuperScript ? QStringLiteral("^") + text
+                                                                   : QStringLiteral(" ") + text;
+        }
+        out += digits.at(ch.digitValue());
+    }
+    return out;
+}
+
+QString blockText(const QTextBlock& block)
+{
+    QString text;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const auto alignment = fragment.charFormat().verticalAlignment();
+        if (alignment == QTextCharFormat::AlignSuperScript
+            || alignment == QTextCharFormat::AlignSubScript) {
+            text += scriptText(fragment.text(), alignment);
+        } else {
+            text += fragment.text();
+        }
+    }
+    // A <br> is a line separator inside the block; a no-break space is a space to a reader.
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    static const QRegularExpression spaces(QStringLiteral(" {2,}"));
+    text.replace(spaces, QStringLiteral(" "));
+    return text;
+}
+
+// The HTML of a block as plain text: its paragraphs on lines of their own, and a table row
+// on one line, its cells joined by a colon (the formulas) or by the dash that the second
+// cell begins with (the elements).
+QString plainText(const QString& html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    QStringList lines;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = blockText(block).trimmed();
+        const QTextCursor at(block);
+        const QTextTable* table = at.currentTable();
+        const bool laterCell = table != nullptr && table->cellAt(at).column() > 0;
+        if (text.isEmpty()) continue;
+        if (laterCell && !lines.isEmpty()) {
+            lines.back() += (text.startsWith(QStringLiteral("—")) ? QStringLiteral(" ") : QStringLiteral(": ")) + text;
+        } else {
+            lines << text;
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
+
+QString pageText(const Page& page)
+{
+    QStringList parts{QStringLiteral("Стереометрія · Тіла обертання. § %1").arg(page.number), page.title};
+    for (const Block& block : page.blocks) {
+        switch (block.kind) {
+        case Block::Kind::Heading:
+        case Block::Kind::Text:
+        case Block::Kind::Example:
+            parts << plainText(block.html);
+            break;
+        case Block::Kind::Figure:
+            if (!block.html.isEmpty()) parts << plainText(block.html);
+            parts << plainText(block.caption);
+            break;
+        case Block::Kind::Formulas:
+            parts << QStringLiteral("Формули") + QLatin1Char('\n')
+                         + plainText(QStringLiteral("<table>%1</table>").arg(block.html));
+            break;
+        }
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
 
 QImage drawPage(const Page& page)
 {

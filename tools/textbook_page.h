@@ -90,6 +90,13 @@ inline const QString o1 = italic(QStringLiteral("O")) + sub(QStringLiteral("1"))
 
 [[nodiscard]] QImage drawPage(const Page& page);
 
+// What the page says, as plain text for a screen reader: the running head, the title, and
+// each block in page order (a figure by its caption, a box of formulas under its title),
+// blocks apart by a blank line. A superscript 2 or 3 reads as ² or ³, a subscript digit
+// as a subscript digit and any other subscript after a space ("S біч"); a table row of
+// the elements or the formulas stands on a line of its own.
+[[nodiscard]] QString pageText(const Page& page);
+
 // No text on a page is set smaller, sub- and superscripts included: below this a pupil at
 // an ordinary distance from the screen cannot read it.
 inline constexpr int kSmallestText = kSmallestFigureText;

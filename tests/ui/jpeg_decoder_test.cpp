@@ -472,6 +472,7 @@ struct TextbookPageCase {
     const char* name;
     const char* file;
     uchar frameMarker;
+    const char* heading;   // the running head and the title that the page's text begins with
 };
 
 class TextbookPage : public testing::TestWithParam<TextbookPageCase> {};
@@ -494,12 +495,18 @@ TEST_P(TextbookPage, DecodesAtPageSize)
     // A page of its own, not a book: the topics of one body, each with its figure and worked
     // example, and no more.
     EXPECT_LE(page.height(), 7000);
+    // Its text, for a screen reader, with its formulas.
+    const QString text = zl::decodeJpegWithText(bytes).text;
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.heading))) << text.left(80).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\nФормули\n")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, TextbookPage,
-                         testing::Values(TextbookPageCase{"Cylinder", "cil.jpg", 0xC0},
-                                         TextbookPageCase{"Cone", "conus.jpg", 0xC0},
-                                         TextbookPageCase{"SphereIsProgressive", "circle.jpg", 0xC2}),
-                         zl::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Content, TextbookPage,
+    testing::Values(TextbookPageCase{"Cylinder", "cil.jpg", 0xC0, "Стереометрія · Тіла обертання. § 1\n\nЦиліндр\n\n"},
+                    TextbookPageCase{"Cone", "conus.jpg", 0xC0, "Стереометрія · Тіла обертання. § 2\n\nКонус\n\n"},
+                    TextbookPageCase{"SphereIsProgressive", "circle.jpg", 0xC2,
+                                     "Стереометрія · Тіла обертання. § 3\n\nКуля і сфера\n\n"}),
+    zl::test::CaseName());
 
 } // namespace
