@@ -171,6 +171,46 @@ INSTANTIATE_TEST_SUITE_P(
                               []() -> QWidget* { return Form2->findChild<MeasuresWindow*>(); }}),
     zl::test::CaseName());
 
+// A window that cannot take another size: the window manager offers no maximise for it.
+TEST_F(Desktop, WindowsOfFixedSizeCannotBeMaximised)
+{
+    openMainWindow();
+    for (QWidget* fixed : {static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form5)}) {
+        fixed->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fixed, kWaitMs)) << fixed->objectName().toStdString();
+        const QStringList offered = desktop::allowedActions(fixed);
+        EXPECT_FALSE(offered.isEmpty()) << fixed->objectName().toStdString();
+        EXPECT_FALSE(offered.contains("_NET_WM_ACTION_MAXIMIZE_HORZ")) << offered.join(' ').toStdString();
+        EXPECT_FALSE(offered.contains("_NET_WM_ACTION_MAXIMIZE_VERT")) << offered.join(' ').toStdString();
+    }
+}
+
+// Maximised, the textbook keeps its width and fills the height of the screen's work area:
+// the window manager keeps the width the window tells it, and nothing moves the window out
+// of the maximised state, which would put it back where it was, its bottom off the screen.
+TEST_F(Desktop, MaximisedTextbookFillsTheScreensHeightAndKeepsItsWidth)
+{
+    openMainWindow();
+    command("N19");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form6, kWaitMs));
+    // Its frame included, which the window manager puts round it after the first sizing.
+    EXPECT_TRUE(eventually([] { return Form6->frameGeometry().width() == 646; }));
+    const QRect area = Form6->screen()->availableGeometry();
+    ASSERT_GT(area.height(), Form6->frameGeometry().height() + 100);
+    const int width = Form6->width();
+
+    Form6->showMaximized();   // as the maximise box asks it of the window manager
+    EXPECT_TRUE(eventually([&] { return Form6->frameGeometry().height() > area.height() - 10; }));
+    // The window manager has had its say on the window's answer to the new size.
+    QTest::qWait(300);
+    EXPECT_TRUE(desktop::windowStates(Form6).contains("_NET_WM_STATE_MAXIMIZED_VERT"))
+        << desktop::windowStates(Form6).join(' ').toStdString();
+    EXPECT_TRUE(area.contains(Form6->frameGeometry()))
+        << Form6->frameGeometry().y() << " + " << Form6->frameGeometry().height();
+    // The page keeps its width (a maximised window may lose the frame's sides).
+    EXPECT_EQ(Form6->width(), width);
+}
+
 // The main window maximised on the screen this test runs on.
 class MainWindowOnScreen : public Desktop {
 protected:

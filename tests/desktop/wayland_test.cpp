@@ -5,6 +5,7 @@
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
 #include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 #include "ui/windows/Unit6.h"
 #include "window_test_support.h"
 
@@ -89,6 +90,54 @@ TEST(OnWayland, SplashMainWindowSweepTestTextbookAboutAndExit)
     QTest::mouseClick(Form1->findChild<XpButton*>(QStringLiteral("xpButton1")), Qt::LeftButton);
     EXPECT_TRUE(ended.wait(kWaitMs * 2));
     EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+// Counts the resize events a window receives.
+class ResizeCount : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) ++count;
+        return false;
+    }
+};
+
+// Qt's own title bar offers maximise on every window here. A window that cannot take the
+// maximised size must not end the program (weston closes the connection of a maximised
+// window that keeps a smaller size): it comes back at its own size, and the test window's
+// question stays on it.
+TEST(OnWayland, WindowsOfFixedSizeComeBackFromMaximisedAtTheirSize)
+{
+    ASSERT_TRUE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        << "run by on_wayland";
+    BoxCloser boxes;
+    const auto windows = zl::createWindows(ZL_CONTENT_DIR);
+    Form4->setTestNumber(1);
+    const auto* question = Form4->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4),
+                            static_cast<QWidget*>(Form5), static_cast<QWidget*>(Form6)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kWaitMs));
+        QTest::qWait(100);   // the first sizing, and the textbook's width rule
+        const QSize size = window->size();
+        const QString asked = question->toPlainText();
+        ResizeCount resizes;
+        window->installEventFilter(&resizes);
+
+        // What the title bar's maximise box does.
+        QWindow* handle = window->windowHandle();
+        handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return resizes.count >= 2 && window->size() == size; }, kWaitMs))
+            << window->width() << " x " << window->height();
+        EXPECT_FALSE(handle->windowStates() & Qt::WindowMaximized);
+        EXPECT_EQ(window->minimumWidth(), window->maximumWidth());
+        EXPECT_EQ(question->toPlainText(), asked);
+        window->removeEventFilter(&resizes);
+        window->hide();
+    }
     EXPECT_TRUE(boxes.seen.empty());
 }
 

@@ -114,6 +114,26 @@ QRect frameOnScreen(const QWidget* window)
                            extents[3].trimmed().toInt());
 }
 
+namespace {
+
+// The atoms of a property such as "_NET_WM_STATE(ATOM) = _NET_WM_STATE_ABOVE, ...".
+QStringList atoms(const QWidget* window, const char* property)
+{
+    const QString line = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                                       QString::fromLatin1(property)});
+    QStringList found;
+    for (const QString& item : line.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        found << item.trimmed();
+    }
+    return found;
+}
+
+} // namespace
+
+QStringList windowStates(const QWidget* window) { return atoms(window, "_NET_WM_STATE"); }
+
+QStringList allowedActions(const QWidget* window) { return atoms(window, "_NET_WM_ALLOWED_ACTIONS"); }
+
 void clickAt(QPoint global)
 {
     run(QStringLiteral("xdotool"),

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -32,6 +33,11 @@ bool isMaximised(const QWidget* window);
 // Where the window and its frame, title bar included, lie on the screen, as the X server
 // has them now: the client window's place widened by the frame the manager announces.
 QRect frameOnScreen(const QWidget* window);
+
+// The atoms of a window's _NET_WM_STATE (its states, "_NET_WM_STATE_MAXIMIZED_VERT") and
+// of its _NET_WM_ALLOWED_ACTIONS (what the window manager offers, "_NET_WM_ACTION_MAXIMIZE_HORZ").
+QStringList windowStates(const QWidget* window);
+QStringList allowedActions(const QWidget* window);
 
 // Moves the pointer to a point of the screen and clicks the left button there.
 void clickAt(QPoint global);

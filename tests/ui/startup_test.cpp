@@ -11,6 +11,7 @@
 #include "window_test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -55,6 +56,25 @@ TEST_F(StartUp, MakesSixWindowsWithOnlyTheSplashShown)
     // The main window was made second, with the Ukrainian texts already loaded.
     EXPECT_EQ(windows->form2->findChild<QAction*>("N2")->text(), "Вихід");
     EXPECT_TRUE(boxes.seen.empty());
+}
+
+// A window that cannot take another size offers no maximise box: no window system may then
+// ask it for a maximised size. The textbook's width is fixed in the same way, its height not,
+// so it keeps its maximise box and maximises in height alone.
+TEST_F(StartUp, WindowsOfFixedSizeOfferNoMaximise)
+{
+    for (QWidget* fixed : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form3),
+                           static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form5)}) {
+        SCOPED_TRACE(fixed->objectName().toStdString());
+        EXPECT_FALSE(fixed->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(fixed->minimumSize(), fixed->maximumSize());
+    }
+    Form6->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form6->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Form6->minimumWidth(), Form6->maximumWidth());
+    EXPECT_EQ(Form6->frameGeometry().width(), 646);
+    EXPECT_LT(Form6->minimumHeight(), Form6->maximumHeight());
 }
 
 TEST_F(StartUp, WaitsForOkBeforeFilling)

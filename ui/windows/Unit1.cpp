@@ -1,6 +1,7 @@
 #include "ui/windows/Unit1.h"
 
 #include "ui/accessible_tree.h"
+#include "ui/fixed_size_window.h"
 #include "ui/form_fonts.h"
 #include "ui/picture/jpeg_decoder.h"
 #include "ui/window_placement.h"
@@ -31,6 +32,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     // the title is a single blank.
     setWindowTitle(QStringLiteral(" "));
     zl::setAccessibleRole(*this, QAccessible::Window);
+    zl::refuseMaximise(*this);
     m_ui->Image1->setPixmap(QPixmap::fromImage(zl::decodeJpegFile(QStringLiteral(":/splash.jpg"))));
 
     Timer1 = new QTimer(this);

@@ -1,6 +1,7 @@
 #include "ui/windows/Unit3.h"
 
 #include "ui/accessible_tree.h"
+#include "ui/fixed_size_window.h"
 #include "ui/form_fonts.h"
 #include "ui/picture/qt_colour.h"
 #include "ui/window_placement.h"
@@ -75,6 +76,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     // To a screen reader the window says its credit lines; the panel they stand on is a
     // panel, not a frame, and each link is described by the line that leads in to it.
     zl::setAccessibleRole(*this, QAccessible::Dialog);
+    zl::refuseMaximise(*this);
     zl::setAccessibleRole(*m_ui->Panel1, QAccessible::Pane);
     QStringList credits;
     for (const QLabel* line : {m_ui->Label1, m_ui->Label2, m_ui->Label10, m_ui->Label3, m_ui->Label4,

@@ -1,6 +1,7 @@
 #include "ui/windows/Unit4.h"
 
 #include "ui/accessible_tree.h"
+#include "ui/fixed_size_window.h"
 #include "ui/form_fonts.h"
 #include "ui/message_box.h"
 #include "ui/picture/jpeg_decoder.h"
@@ -56,6 +57,7 @@ TForm4::TForm4(QWidget* parent)
     m_view = std::make_unique<TestViewAdapter>(*m_ui, *this);
 
     zl::setAccessibleRole(*this, QAccessible::Dialog);
+    zl::refuseMaximise(*this);
     // The gradient behind the controls and the bevels around the fields are drawing only.
     for (QWidget* decoration : {static_cast<QWidget*>(m_ui->Image1), static_cast<QWidget*>(m_ui->Bevel1),
                                 static_cast<QWidget*>(m_ui->Bevel2), static_cast<QWidget*>(m_ui->Bevel3)}) {

@@ -1,6 +1,7 @@
 #include "ui/windows/Unit5.h"
 
 #include "ui/accessible_tree.h"
+#include "ui/fixed_size_window.h"
 #include "ui/form_fonts.h"
 #include "ui/window_placement.h"
 #include "ui/widgets/text_fitting.h"
@@ -41,6 +42,7 @@ TForm5::TForm5(QWidget* parent)
     // "Ваша оцінка:" fills its panel in Times New Roman; a stand-in face may be wider.
     fitLabelText(*m_ui->Panel4, m_ui->Panel4->font());
     zl::setAccessibleRole(*this, QAccessible::Dialog);
+    zl::refuseMaximise(*this);
     nameFields();
 }
 

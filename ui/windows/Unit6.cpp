@@ -1,6 +1,7 @@
 #include "ui/windows/Unit6.h"
 
 #include "ui/accessible_tree.h"
+#include "ui/fixed_size_window.h"
 #include "ui/form_fonts.h"
 #include "ui/window_placement.h"
 #include "ui_Unit6.h"
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -33,6 +35,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     m_ui->scrollArea->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_ui->scrollArea);
     zl::setAccessibleRole(*this, QAccessible::Window);
+    zl::refuseMaximise(*this);
     m_ui->scrollArea->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка сторінки"));
     m_ui->scrollArea->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка сторінки вбік"));
 }
@@ -75,6 +78,15 @@ void TForm6::releasePicture()
     m_ui->Image1->clear();
 }
 
+// The window system puts its frame round the window after the first sizing (an X11 window
+// manager, or Qt's own title bar on Wayland) and tells the widget nothing of it; by the
+// time the window is first on the screen, the frame and so the outer width are known.
+bool TForm6::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) FormResize();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm6::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -84,6 +96,10 @@ void TForm6::resizeEvent(QResizeEvent* event)
 void TForm6::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (windowHandle() != m_watchedHandle) {
+        m_watchedHandle = windowHandle();
+        m_watchedHandle->installEventFilter(this);
+    }
     if (m_placed) return;
     m_placed = true;
     zl::centreOnScreen(this);
@@ -91,10 +107,24 @@ void TForm6::showEvent(QShowEvent* event)
 
 void TForm6::FormResize()
 {
+    // A maximised window has the size the window system gave it. That is the fixed width
+    // already where the window manager keeps to the limits below (X11); a Wayland
+    // compositor gives the whole screen, and the window asks to be restored at once
+    // (refuseMaximise). A resize now would take the window out of the maximised state
+    // at its old place, its bottom below the screen, or end the Wayland connection.
+    const QWindow* handle = windowHandle();
+    if (isMaximized() || (handle != nullptr && (handle->windowStates() & Qt::WindowMaximized))) return;
     // The frame is known only once the platform has decorated the window; before that, and
     // on platforms without decorations, the outer width is the widget's own.
     const int frame = frameGeometry().width() - width();
+    const int fixedWidth = kOuterWidth - frame;
+    // The width is also the least and the greatest the window may take, so that the window
+    // manager keeps it: a side dragged stays put, and a maximised window fills the height.
     // The resize below raises this event once more; it then finds the width right and
     // stops, so the rule never loops. resize() keeps the left edge.
-    if (width() + frame != kOuterWidth) resize(kOuterWidth - frame, height());
+    if (minimumWidth() != fixedWidth || maximumWidth() != fixedWidth) {
+        setMinimumWidth(fixedWidth);
+        setMaximumWidth(fixedWidth);
+    }
+    if (width() != fixedWidth) resize(fixedWidth, height());
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -28,6 +30,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -37,5 +40,6 @@ private slots:
 private:
     std::unique_ptr<Ui::TForm6> m_ui;
     bool m_placed = false;
+    QPointer<QWindow> m_watchedHandle;   // the platform window whose showing is watched
     QString m_pictureFile;
 };
