@@ -244,7 +244,7 @@ BENCHMARK(BM_MouseTurnMaxBodyWindowAfterIdle)->Iterations(bench::kMouseTurnMoves
 zl::PupilWork maxBodyWork()
 {
     auto s = makeBody(100, kMaxBodyStep, true);
-    return zl::currentWork(*s, zl::SweepAxis::OZ);
+    return zl::currentWork(*s);
 }
 
 zl::SolidCamera solidStart()
