@@ -231,6 +231,11 @@ void MainAccessibility::nameControls()
     setName(m_ui.ScrollBar2, text(t.turn[0]));
     setName(m_ui.ScrollBar1, text(t.turn[1]));
     setName(m_ui.ScrollBar3, text(t.turn[2]));
+    // A screen reader speaks a control by the caption tied to it: the captions say it too,
+    // not "@ ОY".
+    setName(m_ui.Label6, text(t.turn[0]));
+    setName(m_ui.Label7, text(t.turn[1]));
+    setName(m_ui.Label20, text(t.turn[2]));
     setName(m_ui.xpCheckBox1, text(t.languages[0]));
     setName(m_ui.xpCheckBox2, text(t.languages[1]));
     setName(m_ui.xpCheckBox3, text(t.languages[2]));
