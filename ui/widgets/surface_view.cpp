@@ -3,6 +3,8 @@
 #include "ui/picture/image_surface.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -93,7 +95,10 @@ void SurfaceView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // One point per press, however long the key is held.
-        if (!event->isAutoRepeat()) pressCursorNode();
+        if (!event->isAutoRepeat()) {
+            pressCursorNode();
+            speakCursor(true);
+        }
         return;
     default:
         QWidget::keyPressEvent(event);
@@ -107,6 +112,19 @@ void SurfaceView::keyPressEvent(QKeyEvent* event)
     update(oldMark);
     update(cursorMark());
     emit cursorMoved(after.x, after.y);
+    speakCursor(false);
+}
+
+// The other part of the surface takes the focus, with the node's name, and after a press
+// with what is drawn.
+void SurfaceView::speakCursor(bool withDrawing)
+{
+    if (!QAccessible::isActive() || !hasFocus()) return;
+    m_spokenWithDrawing = withDrawing;
+    m_spokenCursorPart = 1 - m_spokenCursorPart;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(m_spokenCursorPart);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void SurfaceView::focusInEvent(QFocusEvent* event)
@@ -123,9 +141,77 @@ void SurfaceView::focusOutEvent(QFocusEvent* event)
 
 namespace {
 
+// The cursor's node as a screen reader follows it: a part of the surface that takes the
+// focus at each move. A reader speaks a control when the focus comes to it, but not again
+// when only its name changes (Qt 6.4 reports a name change in a form Orca takes for no
+// change), so the focus passes between two such parts, and each move is heard.
+class CursorNodeAccessible : public QAccessibleInterface {
+public:
+    CursorNodeAccessible(SurfaceView* view, int index) : m_view(view), m_index(index) {}
+
+    bool isValid() const override { return !m_view.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    // The node's name on the part that has the focus only: a reader that finds both parts
+    // alike takes them for one and says nothing.
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_view) return {};
+        const bool spoken = m_view->spokenCursorPart() == m_index;
+        if (t == QAccessible::Name) return spoken ? m_view->accessibleName() : QStringLiteral("Курсор");
+        if (t == QAccessible::Description && spoken && m_view->spokenWithDrawing()) return m_view->accessibleDescription();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!m_view) return {};
+        const zl::SurfacePixel node = m_view->cursorNode();
+        return QRect(m_view->mapToGlobal(QPoint(node.x - kMarkHalfWidth, node.y - kMarkHalfWidth)),
+                     QSize(2 * kMarkHalfWidth + 1, 2 * kMarkHalfWidth + 1));
+    }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        s.focused = m_view && m_view->hasFocus() && m_view->spokenCursorPart() == m_index;
+        return s;
+    }
+
+private:
+    QPointer<SurfaceView> m_view;
+    int m_index;
+};
+
+// A picture, not a canvas: screen readers leave out what a canvas says of itself as it
+// changes (Orca drops a canvas's name changes as noise).
 class SurfaceViewAccessible : public QAccessibleWidget {
 public:
-    explicit SurfaceViewAccessible(SurfaceView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
+    explicit SurfaceViewAccessible(SurfaceView* view) : QAccessibleWidget(view, QAccessible::Graphic)
+    {
+        for (int i = 0; i < 2; ++i) {
+            m_parts[i] = new CursorNodeAccessible(view, i);
+            QAccessible::registerAccessibleInterface(m_parts[i]);
+        }
+    }
+    ~SurfaceViewAccessible() override
+    {
+        for (CursorNodeAccessible* part : m_parts) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
+    }
+
+    int childCount() const override { return 2; }
+    QAccessibleInterface* child(int index) const override { return index == 0 || index == 1 ? m_parts[index] : nullptr; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child == m_parts[0] ? 0 : child == m_parts[1] ? 1 : -1;
+    }
 
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
 
@@ -137,6 +223,9 @@ public:
         }
         QAccessibleWidget::doAction(actionName);
     }
+
+private:
+    CursorNodeAccessible* m_parts[2] = {};
 };
 
 } // namespace

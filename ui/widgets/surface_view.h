@@ -45,11 +45,21 @@ protected:
 
 private:
     [[nodiscard]] QRect cursorMark() const;
+    void speakCursor(bool withDrawing);
 
     const zl::ImageSurface* m_surface = nullptr;
     std::optional<zl::GridCursor> m_cursor;   // from the surface's size
+    int m_spokenCursorPart = 0;
+    bool m_spokenWithDrawing = false;
+
+public:
+    // Which of the two parts that stand for the cursor's node a screen reader was last
+    // told has the focus.
+    [[nodiscard]] int spokenCursorPart() const { return m_spokenCursorPart; }
+    // Whether it was told so after a press, which a reader hears with what is drawn.
+    [[nodiscard]] bool spokenWithDrawing() const { return m_spokenWithDrawing; }
 };
 
-// The surface as assistive technology sees it: a canvas whose name and description the
+// The surface as assistive technology sees it: a picture whose name and description the
 // main window writes, and whose Press action is Enter.
 QAccessibleInterface* accessibleSurfaceView(const QString& className, QObject* object);
