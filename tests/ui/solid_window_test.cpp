@@ -101,9 +101,14 @@ TEST_F(SolidDesk, SweepsCutsAndCountsDiscs)
     EXPECT_NE(solid().picture(), whole);
     in<QCheckBox>("CutBox")->setChecked(false);
 
+    // Without discs the sum says nothing, and is no stop of the tab chain without a name.
+    auto* sumText = in<QLabel>("DiscSumText");
+    EXPECT_FALSE(sumText->isVisibleTo(&solid()));
     in<QCheckBox>("DiscsBox")->setChecked(true);
     in<QSpinBox>("DiscCountBox")->setValue(10);
-    const std::string sum = in<QLabel>("DiscSumText")->text().toStdString();
+    EXPECT_TRUE(sumText->isVisibleTo(&solid()));
+    EXPECT_EQ(sumText->focusPolicy(), Qt::StrongFocus);
+    const std::string sum = sumText->text().toStdString();
     EXPECT_NE(sum.find("Сума об'ємів 10 дисків"), std::string::npos) << sum;
     EXPECT_NE(sum.find("точний об'єм V = 12π"), std::string::npos) << sum;
     EXPECT_NE(solid().picture(), whole);

@@ -77,7 +77,10 @@ SolidWindow::SolidWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_discSum = new QLabel(this);
     m_discSum->setObjectName(QStringLiteral("DiscSumText"));
     m_discSum->setWordWrap(true);
-    m_discSum->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Tab reaches the sum, as every line of the measures; Tab, or a screen reader, finds it
+    // only while it says something.
+    m_discSum->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_discSum->setFocusPolicy(Qt::StrongFocus);
     m_save = new QPushButton(QStringLiteral("Зберегти зображення…"), this);
     m_save->setObjectName(QStringLiteral("SaveImageButton"));
     m_discs->setAccessibleDescription(QStringLiteral("Показати тіло як диски однакової товщини й суму їхніх об'ємів"));
@@ -143,6 +146,7 @@ void SolidWindow::optionsChanged()
                            : std::string("Тіло не обмежене однозначно: його об'єм дисками не порахувати.");
     }
     m_discSum->setText(QString::fromStdString(text));
+    m_discSum->setVisible(!text.empty());
 }
 
 void SolidWindow::playClick()
