@@ -110,7 +110,10 @@ QAccessibleInterface* accessibleContainer(const QString& className, QObject* obj
     // so a frame reaches this only while it is whole.
     const bool frame = className == QLatin1String("QFrame");
     const bool registered = className == QLatin1String("QWidget") && registeredWidgets().contains(object);
-    if (!frame && !registered) return nullptr;
+    // Qt gives a scroll area no role of its own either; given one, it reads as what it shows.
+    const bool scrollArea = className == QLatin1String("QScrollArea")
+                            && registeredWidgets().value(object, QAccessible::NoRole) != QAccessible::NoRole;
+    if (!frame && !registered && !scrollArea) return nullptr;
     return new ContainerAccessible(static_cast<QWidget*>(object));
 }
 

@@ -30,8 +30,8 @@ void presentAsWindow(QWidget& window);
 void presentAsPicture(QWidget& picture);
 
 // Gives a window or panel of ours the role it plays. Qt has no role of its own for a plain
-// QWidget or QFrame: a screen reader hears a nameless filler, or "рамка" for a frame.
-// Only for such plain containers; a widget of a kind Qt knows keeps Qt's interface.
+// QWidget, QFrame or QScrollArea: a screen reader hears a nameless filler, or "рамка" for a
+// frame. Only for such plain containers; a widget of a kind Qt knows keeps Qt's interface.
 void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 
 // What a read-out says: its caption without the closing colon, then its value,

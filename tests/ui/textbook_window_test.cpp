@@ -245,8 +245,9 @@ TEST_F(TextbookWindow, UncoveredAreaShowsTheScrollBarColour)
     EXPECT_NE(shot.pixelColor(2, 2), scrollBarColour) << "the picture covers its corner";
 }
 
-// What a screen reader reads of the page: the scrolled page, which has the focus, and the
-// picture both say the text the page carries; a page without one says it has none.
+// What a screen reader reads of the page: the scrolled page, which has the focus and reads as
+// a document, and the picture both say the text the page carries; a page without one says it
+// has none.
 TEST_F(TextbookWindow, PageSaysTheTextItCarries)
 {
     const QString text = QStringLiteral("Конус\n\nКонусом називається тіло, утворене обертанням "
@@ -260,6 +261,7 @@ TEST_F(TextbookWindow, PageSaysTheTextItCarries)
     };
 
     showPage(zl::kTextbookPages[zl::kConePage]);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(scrollArea())->role(), QAccessible::Document);
     EXPECT_EQ(said(scrollArea()), text);
     EXPECT_EQ(said(image()), text);
     showPage(zl::kTextbookPages[zl::kSpherePage]);

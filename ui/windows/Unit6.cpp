@@ -35,6 +35,9 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     m_ui->scrollArea->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_ui->scrollArea);
     zl::setAccessibleRole(*this, QAccessible::Window);
+    // The scrolled page, which takes the focus, reads as a page of text: its description
+    // holds the text.
+    zl::setAccessibleRole(*m_ui->scrollArea, QAccessible::Document);
     zl::refuseMaximise(*this);
     m_ui->scrollArea->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка сторінки"));
     m_ui->scrollArea->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка сторінки вбік"));
