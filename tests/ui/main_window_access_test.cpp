@@ -1,3 +1,4 @@
+#include "common/colour.h"
 #include "ui/picture/image_surface.h"
 #include "ui/widgets/color_grid.h"
 #include "ui/widgets/surface_view.h"
@@ -305,7 +306,8 @@ TEST_F(MainWindowAccess, CursorIsDrawnOverThePictureNeverIntoIt)
 }
 
 // The grid's sixteen cells by their colours' names, the foreground cell and the background
-// cell marked; the arrows move the mark, and the cell that holds it is the one focused.
+// cell marked; the arrows and a cell's Press move the mark, and the cell that holds it is
+// the one focused.
 TEST_F(MainWindowAccess, ColourCellsSayTheirColoursAndSelections)
 {
     create();
@@ -332,8 +334,14 @@ TEST_F(MainWindowAccess, ColourCellsSayTheirColoursAndSelections)
     QTest::mouseClick(find("ColorGrid1"), Qt::RightButton, Qt::NoModifier,
                       find<ColorGrid>("ColorGrid1")->cellRect(5).center());
     EXPECT_EQ(cell(5), "фіолетовий, колір малювання, колір фону");
+    // A cell's Press, for assistive technology that acts on it, is a press of the left button.
+    QAccessibleActionInterface* red = grid->child(9)->actionInterface();
+    ASSERT_NE(red, nullptr);
+    red->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(cell(9), "червоний, колір малювання");
+    EXPECT_EQ(form->geometry().DrawColour, zl::kRed);
     find<QAction>("N8")->trigger();
-    EXPECT_EQ(cell(5), "purple, drawing colour, background colour");
+    EXPECT_EQ(cell(5), "purple, background colour");
 }
 
 // Enter presses the focused button as Space does, in the main window as in a dialog.

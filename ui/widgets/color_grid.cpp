@@ -54,6 +54,11 @@ void ColorGrid::mousePressEvent(QMouseEvent* event)
     select(event->button() == Qt::RightButton ? m_background : m_foreground, cell);
 }
 
+void ColorGrid::chooseForeground(int cell)
+{
+    if (cell >= 0 && cell < kCells) select(m_foreground, cell);
+}
+
 // The arrow keys move the foreground selection to the next cell within its row (left,
 // right) or its column (up, down), stopping at the grid's edge.
 void ColorGrid::keyPressEvent(QKeyEvent* event)
@@ -169,9 +174,20 @@ void ColorGrid::paintEvent(QPaintEvent*)
 namespace {
 
 // One cell of the grid: no widget of its own, so its interface is made and owned here.
-class ColorCellAccessible : public QAccessibleInterface {
+class ColorCellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     ColorCellAccessible(ColorGrid* grid, int cell) : m_grid(grid), m_cell(cell) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction() && m_grid) m_grid->chooseForeground(m_cell);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     bool isValid() const override { return !m_grid.isNull(); }
     QObject* object() const override { return nullptr; }

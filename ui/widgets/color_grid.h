@@ -19,6 +19,8 @@ public:
     // The cell under a point of the widget, or -1.
     [[nodiscard]] int cellAt(const QPoint& pos) const;
     [[nodiscard]] QRect cellRect(int cell) const;
+    // Moves the foreground selection to a cell, as a press of the left button there does.
+    void chooseForeground(int cell);
 
     // What assistive technology says of the cells: the colours' names cell by cell, and
     // the words that mark the cell of the foreground and of the background selection.
@@ -49,4 +51,5 @@ private:
 
 // The grid as assistive technology sees it: a list of its 16 cells, each named by
 // cellText(), the foreground cell selected, and, while the grid has the focus, focused.
+// A cell's Press action chooses it as the left button does.
 QAccessibleInterface* accessibleColorGrid(const QString& className, QObject* object);
