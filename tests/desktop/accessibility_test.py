@@ -61,9 +61,13 @@ class Program:
 
     def __init__(self, executable, content):
         self.folder = tempfile.mkdtemp(prefix='zl_accessibility_')
-        work = os.path.join(self.folder, 'content')
-        shutil.copytree(content, work)
-        self.process = subprocess.Popen([os.path.abspath(executable)], cwd=work)
+        try:
+            work = os.path.join(self.folder, 'content')
+            shutil.copytree(content, work)
+            self.process = subprocess.Popen([os.path.abspath(executable)], cwd=work)
+        except OSError as error:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            raise Failure(f'the program does not start: {error}')
         self.app = None
 
     def stop(self):
