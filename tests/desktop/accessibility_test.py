@@ -257,7 +257,9 @@ def draw_and_revolve(program, main):
     """Task 1: a profile of three points by the surface's keyboard cursor and its Press
     action, revolved about OZ by the button's action; what the surface, the shape field and
     the vertex read-out then say."""
-    surface = program.wait('the drawing surface', lambda: find(main, lambda o: o.getRole() == pyatspi.ROLE_CANVAS))
+    # A picture whose name is where its cursor stands.
+    surface = program.wait('the drawing surface', lambda: find(
+        main, lambda o: o.getRole() == pyatspi.ROLE_IMAGE and o.name.startswith('Креслення')))
     # The keys go to the window that has the keyboard.
     program.wait('the main window active', lambda: states(main).contains(pyatspi.STATE_ACTIVE))
     if not surface.queryComponent().grabFocus():
