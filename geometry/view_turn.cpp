@@ -18,7 +18,7 @@ namespace {
 // tables a turn rewrites.
 struct AboutX {
     static constexpr std::array<bool, 3> moves{false, true, true};
-    // Y' = C*Y - S*Z, Z' = -(S*Y + C*Z); X stays.
+    // Y' = C*Y - S*Z, Z' = -(S*Y + C*Z); X stays. A reflection (determinant −1).
     template <typename T>
     [[gnu::always_inline]] static void turn(T&, T& y, T& z, const T& C, const T& S)
     {
@@ -29,7 +29,7 @@ struct AboutX {
 };
 struct AboutY {
     static constexpr std::array<bool, 3> moves{true, false, true};
-    // X' = C*X + S*Z, Z' = S*X - C*Z; Y stays.
+    // X' = C*X + S*Z, Z' = S*X - C*Z; Y stays. A reflection (determinant −1).
     template <typename T>
     [[gnu::always_inline]] static void turn(T& x, T&, T& z, const T& C, const T& S)
     {
@@ -40,7 +40,7 @@ struct AboutY {
 };
 struct AboutZ {
     static constexpr std::array<bool, 3> moves{true, true, false};
-    // X' = C*X - S*Y, Y' = S*X + C*Y; Z stays.
+    // X' = C*X - S*Y, Y' = S*X + C*Y; Z stays. A rotation.
     template <typename T>
     [[gnu::always_inline]] static void turn(T& x, T& y, T&, const T& C, const T& S)
     {

@@ -12,9 +12,13 @@ enum class TurnAxis {
     Z, // depth: keeps BodyZ
 };
 
-// One turn: blanks the surface, rotates every stored vertex by TurnAngle in place and
-// draws the turned body. TurnX and TurnY also reverse the depth sign, so two calls with
-// T and T + d amount to a plain rotation by d; two TurnZ calls amount to 2T + d.
+// One turn: blanks the surface, maps every stored vertex in place by TurnAngle and draws
+// the turned body. About Z the map is a rotation. About X and Y it is a reflection, not a
+// rotation: its matrix, [[C, −S], [−S, −C]] about X and [[C, S], [S, −C]] about Y (C and S
+// the cosine and sine of TurnAngle), has determinant −1, and the depth changes sign. So one
+// TurnX or TurnY shows a mirror image, and two calls with T and T + d amount to a plain
+// rotation by d, which is what a scroll step is; two TurnZ calls amount to a rotation by
+// 2T + d.
 void TurnX(GeometryState& s, DrawingSurface& surface);
 void TurnY(GeometryState& s, DrawingSurface& surface);
 void TurnZ(GeometryState& s, DrawingSurface& surface);

@@ -33,7 +33,9 @@ TEST(Gauge, ClampsIntoItsRangeAndFillsThatShareOfTheBar)
             if (colour == Qt::blue) ++blue;
         }
         EXPECT_EQ(blue, 2 * c.shown) << c.given;
-        if (c.shown > 0) EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::blue)) << "fills from the left";
+        if (c.shown > 0) {
+            EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::blue)) << "fills from the left";
+        }
     }
 }
 
