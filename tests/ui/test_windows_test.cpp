@@ -364,6 +364,28 @@ TEST_F(TestWindow, ClosingInTheMiddleAndShowingAgainStartsAFreshRun)
     for (int p = 1; p <= 5; ++p) EXPECT_TRUE(button(p)->isEnabled()) << "answer button " << p;
 }
 
+// The end of a run hides the test window without closing it; shown again, the window
+// starts a run of its own, whose results count its answers alone.
+TEST_F(TestWindow, ASecondRunAfterTheResultsCountsOnlyItsOwnAnswers)
+{
+    writeTest(1);
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "first run, every answer right" : "second run, every answer wrong");
+        showTestWindow();
+        EXPECT_EQ(remaining(), "");
+        for (int q = 0; q < 3; ++q) {
+            answer(right);
+            clickNext();
+        }
+        ASSERT_TRUE(m_form5->isVisible());
+        EXPECT_EQ(labelText(m_form5, "Label4"), "3");
+        EXPECT_EQ(labelText(m_form5, "Label5"), right ? "3" : "0");
+        EXPECT_EQ(labelText(m_form5, "Label6"), right ? "0" : "3");
+        EXPECT_EQ(labelText(m_form5, "Panel5"), right ? "12" : "0");
+        m_form5->hide();
+    }
+}
+
 TEST_F(TestWindow, ChoosingATestWhileTheWindowIsVisibleKeepsTheRunOnScreen)
 {
     writeTest(1);
