@@ -1,4 +1,6 @@
 #include "ui/widgets/color_grid.h"
+#include "geometry/profile.h"
+#include "ui/picture/qt_colour.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/xp_button.h"
 #include "ui/widgets/xp_check_box.h"
@@ -37,6 +39,21 @@ TEST(Gauge, ClampsIntoItsRangeAndFillsThatShareOfTheBar)
             EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::blue)) << "fills from the left";
         }
     }
+}
+
+// Each cell shows the colour it gives, but the last, which shows white and gives cream.
+TEST(ColorGrid, ShowsTheColourOfEachCell)
+{
+    ColorGrid grid;
+    grid.resize(96, 96);
+    const QImage shown = grid.grab().toImage();
+    for (int cell = 0; cell < 16; ++cell) {
+        // Inside the cell, clear of its edge and of the marks "FG" and "BG" in its middle.
+        const QPoint inside = grid.cellRect(cell).topLeft() + QPoint(3, 3);
+        const QColor expected = cell == 15 ? QColor(Qt::white) : zl::toQColor(zl::gridColour(cell));
+        EXPECT_EQ(shown.pixelColor(inside), expected) << "cell " << cell;
+    }
+    EXPECT_NE(zl::gridColour(15), zl::kWhite);
 }
 
 TEST(ColorGrid, ReportsOnlyWhenASelectionMoves)
