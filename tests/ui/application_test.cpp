@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QTest>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <new>
@@ -25,6 +26,14 @@ public:
         throw zl::Error("Не вдалося прочитати файл \"1.murv\": помилка введення-виведення");
     }
 };
+
+// A box that no test expects fails its test within seconds and is closed, instead of
+// holding the run in its loop until the test runner's limit.
+TEST(TestRun, AMessageBoxNobodyClosesFailsTheTestAndIsClosed)
+{
+    EXPECT_NONFATAL_FAILURE(QMessageBox::information(nullptr, QStringLiteral("Зорелад"), QStringLiteral("нежданий")),
+                            "a message box nobody closed");
+}
 
 TEST(Application, ErrorEscapingAnEventReachesTheErrorBoxAndTheProgramGoesOn)
 {
