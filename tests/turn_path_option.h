@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -30,9 +32,18 @@ inline void applyTurnPathOption(int& argc, char** argv)
         const std::string name = argv[i] + std::strlen(kOption);
         for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
         --argc;
-        const TurnPath path = name == "plain" ? TurnPath::Plain
-                            : name == "two-lanes" ? TurnPath::TwoLanes
-                                                  : TurnPath::FourLanes;
+        TurnPath path = TurnPath::Plain;
+        if (name == "plain") {
+            path = TurnPath::Plain;
+        } else if (name == "two-lanes") {
+            path = TurnPath::TwoLanes;
+        } else if (name == "four-lanes") {
+            path = TurnPath::FourLanes;
+        } else {
+            // A mistyped name would otherwise test some other path than the one asked for.
+            std::fprintf(stderr, "unknown turn path \"%s\": plain, two-lanes or four-lanes\n", name.c_str());
+            std::exit(2);
+        }
         if (!chooseTurnPath(path)) testing::AddGlobalTestEnvironment(new MissingTurnPath(name));
         return;
     }
