@@ -65,6 +65,9 @@ private:
 
 // The whole geometry of the program: profile, body and the counters and flags that the
 // drawing, sweeping and turning share. The program makes exactly one.
+// The depth of every profile point: the profile lies in the drawing plane.
+inline constexpr double ProfileDepth = 0.0;
+
 // The axis a sweep revolves the profile about.
 enum class SweepAxis { None, OX, OY, OZ };
 
@@ -73,7 +76,6 @@ struct GeometryState {
     std::array<ProfilePoint, kMaxProfilePoints> Profile{};
     int PointCount = 0;
     int BodyPointCount = 0;
-    double ProfileDepth = 0.0;
     BodyTable BodyX; // horizontal, right positive
     BodyTable BodyY; // vertical, up positive
     BodyTable BodyZ; // depth

@@ -46,7 +46,7 @@ void sweep(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
     const int w = surface.width();
     const int h = surface.height();
     const int columns = s.BodyPointCount;
-    const double d = s.ProfileDepth;
+    const double d = ProfileDepth;
     do {
         s.TurnAngle += s.StepAngle;
         const int r = ++s.StepCount;
