@@ -347,6 +347,19 @@ void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<Axis,
     surface.MoveTo(last.x, last.y);
 }
 
+// The tables turned as turnAndDraw turns them, row by row on the same path, with nothing
+// drawn: for a picture that the same event replaces before it can be seen.
+template <typename Axis, std::size_t Turns>
+void turnOnly(GeometryState& s, int w, int h, const Rotation<Axis, Turns>& rotate)
+{
+    const int rows = s.StepCount;
+    if (rows < 1 || s.BodyPointCount < 1) return;
+    const RowTurn<Axis, Turns> turnRow = rowTurnForChosenPath<Axis, Turns>();
+    RowPixels pixels{};
+    RowPixels other{};
+    for (int r = 1; r <= rows; ++r) (void)turnRow(s, r, w, h, rotate, pixels, other);
+}
+
 // What a turn leaves on the surface before it draws the body: blank, with a white pen.
 // BlankSurface paints its border with whatever pen the surface holds.
 void startTurnPicture(DrawingSurface& surface)
@@ -377,31 +390,40 @@ void turn(GeometryState& s, DrawingSurface& surface)
 // each vertex in one pass over the tables, which leaves every value exactly as two passes
 // would. Of the first turn only what outlives it is kept: its blank surface's brush, and the
 // pen it leaves, with which the second turn's blank surface paints its border.
+// A step that another step of the same event follows is not drawn at all: the next one's
+// first turn blanks the surface and sets brush and pen anew, so of this step only the
+// tables, TurnAngle and PenPlaced outlive the event, and they are the same either way.
 template <typename Axis>
-void step(GeometryState& s, DrawingSurface& surface, double delta)
+void step(GeometryState& s, DrawingSurface& surface, double delta, bool drawn = true)
 {
-    // The first turn, not drawn.
-    surface.setBrushColour(kBlack);
     const double first = turnAngle(s);
     s.TurnAngle += delta;
-    surface.setPenColour(penAfterTurn(s));
-    // The second turn, drawn.
-    startTurnPicture(surface);
+    if (drawn) {
+        // The first turn, not drawn.
+        surface.setBrushColour(kBlack);
+        surface.setPenColour(penAfterTurn(s));
+        // The second turn, drawn.
+        startTurnPicture(surface);
+    }
     const double second = turnAngle(s);
     if (s.StepCount >= 1) {
         s.PenPlaced = true;
-        turnAndDraw(s, surface, Rotation<Axis, 2>{{std::cos(first), std::cos(second)},
-                                                  {std::sin(first), std::sin(second)}});
+        const Rotation<Axis, 2> both{{std::cos(first), std::cos(second)}, {std::sin(first), std::sin(second)}};
+        if (drawn) {
+            turnAndDraw(s, surface, both);
+        } else {
+            turnOnly(s, surface.width(), surface.height(), both);
+        }
     }
     s.TurnAngle += delta;
 }
 
-void step(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta)
+void step(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta, bool drawn = true)
 {
     switch (axis) {
-    case TurnAxis::X: step<AboutX>(s, surface, delta); break;
-    case TurnAxis::Y: step<AboutY>(s, surface, delta); break;
-    case TurnAxis::Z: step<AboutZ>(s, surface, delta); break;
+    case TurnAxis::X: step<AboutX>(s, surface, delta, drawn); break;
+    case TurnAxis::Y: step<AboutY>(s, surface, delta, drawn); break;
+    case TurnAxis::Z: step<AboutZ>(s, surface, delta, drawn); break;
     }
 }
 
@@ -470,10 +492,12 @@ bool mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink
     const bool up = Y < LY && nearColumn;
     const bool right = X > LX && nearRow;
     const bool left = X < LX && nearRow;
-    if (down) step(s, surface, TurnAxis::X, kScrollStepXY);
-    if (up) step(s, surface, TurnAxis::X, -kScrollStepXY);
-    if (right) step(s, surface, TurnAxis::Y, -kScrollStepXY);
-    if (left) step(s, surface, TurnAxis::Y, kScrollStepXY);
+    // A move down and to the right is two steps; the picture of the first is replaced by
+    // the second's in this same event, so only the last is drawn.
+    const bool aboutX = down || up;
+    const bool aboutY = right || left;
+    if (aboutX) step(s, surface, TurnAxis::X, down ? kScrollStepXY : -kScrollStepXY, !aboutY);
+    if (aboutY) step(s, surface, TurnAxis::Y, right ? -kScrollStepXY : kScrollStepXY);
 
     s.LastMouseX = X;
     s.LastMouseY = Y;

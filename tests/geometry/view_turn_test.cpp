@@ -291,7 +291,9 @@ TEST_P(MouseRules, TurnByDirectionInsideStrictCorridors)
     const Snapshot before = snapshot(f.s);
     const bool drawn = zl::mouseMoveOverSurface(f.s, f.surface, f.out, c.x, c.y);
     EXPECT_NEAR(f.s.TurnAngle, c.turnAngle, 1e-15);
-    EXPECT_EQ(f.surface.count("Rectangle"), c.turns); // each step draws its second turn
+    // One picture per event, however many steps it takes: a picture that the event's next
+    // step replaces is not drawn. The steps show in TurnAngle.
+    EXPECT_EQ(f.surface.count("Rectangle"), c.turns > 0 ? 1 : 0);
     EXPECT_EQ(drawn, c.turns > 0);   // the window repaints only a changed picture
     if (c.turns == 0) {
         EXPECT_EQ(maxDifference(before, snapshot(f.s)), 0.0);
