@@ -3,27 +3,11 @@
 #include "geometry/view_turn.h"
 #include "null_surface.h"
 
+#include "tests/counting_allocator.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
-
-// Every allocation of this test program is counted, so that the geometry operations can
-// be shown to allocate nothing.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -34,7 +18,7 @@ TEST(Geometry, OperationsAllocateNothing)
     NullSurface surface;
     NullSink out;
 
-    const long before = g_allocations.load();
+    const long before = zl::test::allocations.load();
     s.StepAngle = zl::kStartStepAngle;
     zl::ResetSurface(s, surface);
     zl::resetAtCreation(s, out);
@@ -55,7 +39,7 @@ TEST(Geometry, OperationsAllocateNothing)
     zl::mouseMoveOverSurface(s, surface, out, 3, 4);
     zl::mouseMoveOverSurface(s, surface, out, 6, 7);
     zl::Clear(s, surface, out);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(zl::test::allocations.load() - before, 0);
 }
 
 } // namespace

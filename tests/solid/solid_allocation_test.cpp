@@ -1,25 +1,8 @@
 #include "solid/solid_view.h"
 
+#include "tests/counting_allocator.h"
+
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Every allocation of this test program is counted, so that a frame can be shown to allocate
-// nothing once its image's buffers exist.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -39,7 +22,7 @@ TEST(SolidFrame, AllocatesNothingOnceItsBuffersExist)
     options.cut = true;
     zl::renderSolid(work, options, camera, image);
 
-    const long before = g_allocations.load();
+    const long before = zl::test::allocations.load();
     for (int k = 0; k < 5; ++k) {
         camera.turn = zl::composeTurns(camera.turn, zl::turnAbout(1, 1, 0, 7));
         camera.zoom = 1.0 + 0.1 * k;
@@ -47,7 +30,7 @@ TEST(SolidFrame, AllocatesNothingOnceItsBuffersExist)
         options.cut = k % 2 == 0;
         zl::renderSolid(work, options, camera, image);
     }
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(zl::test::allocations.load() - before, 0);
 }
 
 } // namespace
