@@ -2,7 +2,6 @@
 #include "ui/qt_path.h"
 #include "ui/resources_init.h"
 #include "ui/startup.h"
-#include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 
 #include <QIcon>
@@ -12,8 +11,11 @@
 #include <malloc.h>
 #endif
 
-// The splash window owns the program's lifetime: when it closes, before or after the main
-// window has run, the program ends with exit code 0.
+// The program's start and end. zl::createWindows makes the windows and wires the run: when
+// the splash's gauge is full the main window shows, and closing the main window closes the
+// splash. The one event loop below runs the whole program, the splash and the main window
+// alike, and ends with exit code 0 at Windows::programEnded: the splash has closed, by its
+// close box before the hand-over or with the main window after it.
 int main(int argc, char** argv)
 {
     zl::Application app(argc, argv);
@@ -39,11 +41,7 @@ int main(int argc, char** argv)
         malloc_trim(0);
 #endif
     });
-    QObject::connect(windows->form1.get(), &TForm1::programEnded, &app, &QCoreApplication::quit,
+    QObject::connect(windows.get(), &zl::Windows::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    // This loop runs the splash. The main window's own loop runs inside it: when the gauge is
-    // full the splash hides, and its hide event (TForm1::FormHide) shows the main window and
-    // waits in TForm2::showModal until it closes; then the splash closes and programEnded
-    // ends this loop.
     return app.exec();
 }

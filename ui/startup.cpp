@@ -95,11 +95,15 @@ std::unique_ptr<Windows> createWindows(const std::filesystem::path& contentDirec
                            static_cast<QWidget*>(w->form5.get()), static_cast<QWidget*>(w->measures.get())}) {
         setOwner(*owned, *w->form2);
     }
-    w->form1->setMainWindow(w->form2.get());
     w->form2->setWindows(w->form3.get(), w->form4.get(), w->form6.get());
     w->form2->setMeasuresWindow(w->measures.get());
     w->form4->setResultsWindow(*w->form5);
     w->form4->setTestDirectory(contentDirectory);
+
+    // The run, from the splash to the end.
+    QObject::connect(w->form1.get(), &TForm1::handedOver, w->form2.get(), &TForm2::showMaximizedOnWorkArea);
+    QObject::connect(w->form2.get(), &TForm2::closed, w->form1.get(), &QWidget::close);
+    QObject::connect(w->form1.get(), &TForm1::closed, w.get(), &Windows::programEnded);
     return w;
 }
 

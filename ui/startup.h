@@ -2,6 +2,8 @@
 
 #include "ui/forms.h"
 
+#include <QObject>
+
 #include <filesystem>
 #include <memory>
 
@@ -9,10 +11,13 @@ class MeasuresWindow;
 
 namespace zl {
 
-// The program's six windows, made once at start-up and destroyed at the end in reverse.
-struct Windows {
+// The program's six windows and its run from the splash to the end, made once at start-up
+// and destroyed at the end in reverse.
+class Windows : public QObject {
+    Q_OBJECT
+public:
     Windows();
-    ~Windows();
+    ~Windows() override;
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
 
@@ -24,11 +29,18 @@ struct Windows {
     std::unique_ptr<TForm5> form5;
     // Ours beside the six; a child of the main window, so it goes first.
     std::unique_ptr<MeasuresWindow> measures;
+
+signals:
+    // The run is over: the splash window was closed before it handed over, or the main
+    // window was closed (and the splash with it). The program ends here.
+    void programEnded();
 };
 
 // Makes the windows in the fixed order Form1, Form2, Form6, Form3, Form4, Form5. The
 // splash window is shown as soon as it exists and painted once the window system has put it
-// on the screen, before the others are made; they stay hidden.
+// on the screen, before the others are made; they stay hidden. The run is wired: when the
+// splash hands over, the main window shows maximised on its work area; when the main window
+// closes, the splash closes; when the splash closes, programEnded is raised.
 // The windows read the shipped content (the language file, the tests and the textbook's
 // pictures) from `contentDirectory`; an empty one is the working directory.
 std::unique_ptr<Windows> createWindows(const std::filesystem::path& contentDirectory = {});

@@ -39,8 +39,7 @@ void expectShown(QWidget* window, const char* title)
     EXPECT_EQ(window->windowHandle()->title(), QString::fromUtf8(title));
 }
 
-// The steps after the hand-over run inside the main window's own event loop, which the
-// splash starts when its gauge is full.
+// The steps after the hand-over, once the main window has come up at the full gauge.
 void walkThroughTheMainWindow()
 {
     expectShown(Form2, "Стереометрія: Зорелад");
@@ -78,7 +77,7 @@ TEST(OnWayland, SplashMainWindowSweepTestTextbookAboutAndExit)
     BoxCloser boxes;
     const auto windows = zl::createWindows(ZL_CONTENT_DIR);
     expectShown(Form1, " ");   // the splash has no caption; a blank stands for it
-    QSignalSpy ended(Form1, &TForm1::programEnded);
+    QSignalSpy ended(windows.get(), &zl::Windows::programEnded);
     QTimer walk;
     walk.setInterval(20);
     QObject::connect(&walk, &QTimer::timeout, [&] {

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace {
 
 class StartUp : public testing::Test {
@@ -93,43 +94,49 @@ TEST_F(StartUp, WaitsForOkBeforeFilling)
 
 TEST_F(StartUp, HandsOverOnTheTwentiethTickAndEndsWhenTheMainWindowCloses)
 {
-    QSignalSpy ended(windows->form1.get(), &TForm1::programEnded);
+    QSignalSpy ended(windows.get(), &zl::Windows::programEnded);
     for (int i = 1; i <= 19; ++i) {
         tick();
         ASSERT_EQ(gauge()->progress(), 5 * i);
         ASSERT_FALSE(Form2->isVisible());
         ASSERT_TRUE(Form1->isVisible());
     }
-    // The twentieth tick runs the main window until it closes; watch it from inside.
-    bool mainShown = false;
-    bool splashHidden = false;
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (!Form2->isVisible()) return;
-        mainShown = true;
-        splashHidden = !Form1->isVisible();
-        Form2->findChild<QAction*>("N2")->trigger(); // "Вихід"
+    // The twentieth tick shows the main window and returns: what follows the hand-over runs
+    // at once, not when the main window closes. An event loop of its own inside the tick
+    // would run this timer, which closes the main window to get out of it.
+    QTimer insideTheTick;
+    insideTheTick.setSingleShot(true);
+    bool ranInsideTheTick = false;
+    QObject::connect(&insideTheTick, &QTimer::timeout, [&] {
+        ranInsideTheTick = true;
+        Form2->close();
     });
-    watcher.start();
+    insideTheTick.start(0);
     tick();
-    watcher.stop();
-    EXPECT_TRUE(mainShown);
-    EXPECT_TRUE(splashHidden);
+    insideTheTick.stop();
+    EXPECT_FALSE(ranInsideTheTick);
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(Form2->isMaximized());
+    EXPECT_FALSE(Form1->isVisible());
     EXPECT_EQ(gauge()->progress(), 100);
+    EXPECT_EQ(ended.count(), 0);
+
+    Form2->findChild<QAction*>("N2")->trigger(); // "Вихід"
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(Form1->isVisible());
 
     // Ticks after the hand-over change nothing and never hand over again.
     tick();
     EXPECT_EQ(gauge()->progress(), 100);
     EXPECT_EQ(windows->form1->splashProgress(), 100);
     EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(Form2->isVisible());
 }
 
 TEST_F(StartUp, ClosingTheSplashFirstEndsWithoutTheMainWindow)
 {
-    QSignalSpy ended(windows->form1.get(), &TForm1::programEnded);
+    QSignalSpy ended(windows.get(), &zl::Windows::programEnded);
     tick();
     windows->form1->close();
     EXPECT_EQ(ended.count(), 1);

@@ -5,7 +5,6 @@
 #include "ui/form_fonts.h"
 #include "ui/picture/jpeg_decoder.h"
 #include "ui/window_placement.h"
-#include "ui/windows/Unit2.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
@@ -72,7 +71,7 @@ void TForm1::Timer1Timer()
 
     m_handedOver = true;
     Timer1->stop();
-    // Below the visible screen first, then hidden: the hide hands over to the main window.
+    // Below the visible screen first, then hidden: the hide hands over.
     const QScreen* screen = zl::screenOf(this);
     if (screen != nullptr) move(x(), screen->geometry().height());
     hide();
@@ -84,14 +83,10 @@ void TForm1::hideEvent(QHideEvent* event)
     if (!event->spontaneous() && m_handedOver) FormHide();
 }
 
-void TForm1::FormHide()
-{
-    if (m_mainWindow != nullptr) m_mainWindow->showModal();
-    close();
-}
+void TForm1::FormHide() { emit handedOver(); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    emit programEnded();
+    emit closed();
 }

@@ -27,7 +27,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QColorDialog>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -157,15 +156,6 @@ void TForm2::FormCreate()
     zl::resetAtCreation(s, *m_readouts);
 }
 
-void TForm2::showModal()
-{
-    showMaximizedOnWorkArea();
-    QEventLoop loop;
-    m_modalLoop = &loop;
-    loop.exec();
-    m_modalLoop = nullptr;
-}
-
 void TForm2::showMaximizedOnWorkArea()
 {
     // Filling the work area first keeps the window there where no window manager
@@ -179,7 +169,7 @@ void TForm2::showMaximizedOnWorkArea()
 void TForm2::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
-    if (m_modalLoop != nullptr) m_modalLoop->quit();
+    if (event->isAccepted()) emit closed();
 }
 
 // Every change of the picture comes here; what a screen reader says of it changes with it.

@@ -14,7 +14,6 @@
 
 class QAbstractButton;
 class QPagedPaintDevice;
-class QEventLoop;
 
 namespace Ui {
 class TForm2;
@@ -53,9 +52,7 @@ public:
     // The window of the "Обчислення" menu, which follows every command that changes the body.
     void setMeasuresWindow(MeasuresWindow* measures);
 
-    // Shows the window maximised and returns when it is closed in any way.
-    void showModal();
-    // Shows the window maximised over the work area of its screen, without waiting.
+    // Shows the window maximised over the work area of its screen.
     void showMaximizedOnWorkArea();
 
     // Puts the work of the file on the surface, or shows in the error box why it cannot
@@ -73,6 +70,10 @@ public:
     [[nodiscard]] zl::GeometryState& geometry() { return *m_geometry; }
     [[nodiscard]] const zl::ImageSurface& surface() const { return *m_surface; }
     [[nodiscard]] const zl::LanguageState& language() const { return m_language; }
+
+signals:
+    // The window has closed, in any way: its close box, "Вихід", the window manager.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -138,7 +139,6 @@ private:
     std::unique_ptr<MainCaptions> m_captions;
     zl::LanguageState m_language;
     std::filesystem::path m_contentDirectory;
-    QEventLoop* m_modalLoop = nullptr;
     TForm3* m_aboutWindow = nullptr;
     TForm4* m_testWindow = nullptr;
     TForm6* m_textbookWindow = nullptr;
