@@ -51,12 +51,20 @@ void waitUntilOnScreen(QWidget& window)
     handle->removeEventFilter(&watch);
 }
 
+// Hands a window made for `owner` to it (see setOwner): the owner, its Qt parent, destroys it.
+template <typename Window>
+Window* giveTo(QWidget& owner, std::unique_ptr<Window> window)
+{
+    setOwner(*window, owner);
+    return window.release();
+}
+
 } // namespace
 
 Windows::Windows() = default;
 
-// Members are destroyed in the reverse of their order: Form5 first, the splash last. The
-// program-wide references go first of all.
+// The program-wide references go first; the windows then go in the reverse of the members'
+// order (see the class).
 Windows::~Windows()
 {
     Form1 = nullptr;
@@ -78,25 +86,22 @@ std::unique_ptr<Windows> createWindows(const std::filesystem::path& contentDirec
     waitUntilOnScreen(*w->form1);
     w->form2 = std::make_unique<TForm2>(contentDirectory);
     Form2 = w->form2.get();
-    w->form6 = std::make_unique<TForm6>();
-    Form6 = w->form6.get();
-    w->form3 = std::make_unique<TForm3>();
-    Form3 = w->form3.get();
-    w->form4 = std::make_unique<TForm4>();
-    Form4 = w->form4.get();
-    w->form5 = std::make_unique<TForm5>();
-    Form5 = w->form5.get();
-    w->measures = std::make_unique<MeasuresWindow>();
-    centreOnScreen(w->measures.get());
-
     // The windows that the main window's menu opens stay above it; the test window stays on
     // top of every window by itself.
-    for (QWidget* owned : {static_cast<QWidget*>(w->form6.get()), static_cast<QWidget*>(w->form3.get()),
-                           static_cast<QWidget*>(w->form5.get()), static_cast<QWidget*>(w->measures.get())}) {
-        setOwner(*owned, *w->form2);
-    }
-    w->form2->setWindows(w->form3.get(), w->form4.get(), w->form6.get());
-    w->form2->setMeasuresWindow(w->measures.get());
+    w->form6 = giveTo(*w->form2, std::make_unique<TForm6>());
+    Form6 = w->form6;
+    w->form3 = giveTo(*w->form2, std::make_unique<TForm3>());
+    Form3 = w->form3;
+    w->form4 = std::make_unique<TForm4>();
+    Form4 = w->form4.get();
+    w->form5 = giveTo(*w->form2, std::make_unique<TForm5>());
+    Form5 = w->form5;
+    auto measures = std::make_unique<MeasuresWindow>();
+    centreOnScreen(measures.get());
+    w->measures = giveTo(*w->form2, std::move(measures));
+
+    w->form2->setWindows(w->form3, w->form4.get(), w->form6);
+    w->form2->setMeasuresWindow(w->measures);
     w->form4->setResultsWindow(*w->form5);
     w->form4->setTestDirectory(contentDirectory);
 

@@ -11,8 +11,11 @@ class MeasuresWindow;
 
 namespace zl {
 
-// The program's six windows and its run from the splash to the end, made once at start-up
-// and destroyed at the end in reverse.
+// The program's windows and its run from the splash to the end, made once at start-up by
+// createWindows. Each window has one owner: the splash, the main window and the test window
+// are held here; the four windows that belong to the main window (see setOwner) are its Qt
+// children, which it destroys with itself, and are named here only. Destroyed in the reverse
+// of the order below: the test window, the main window with the windows it owns, the splash.
 class Windows : public QObject {
     Q_OBJECT
 public:
@@ -23,12 +26,11 @@ public:
 
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm6> form6;
-    std::unique_ptr<TForm3> form3;
+    TForm6* form6 = nullptr;   // owned by form2
+    TForm3* form3 = nullptr;   // owned by form2
     std::unique_ptr<TForm4> form4;
-    std::unique_ptr<TForm5> form5;
-    // Ours beside the six; a child of the main window, so it goes first.
-    std::unique_ptr<MeasuresWindow> measures;
+    TForm5* form5 = nullptr;   // owned by form2
+    MeasuresWindow* measures = nullptr;   // ours beside the six; owned by form2
 
 signals:
     // The run is over: the splash window was closed before it handed over, or the main

@@ -33,7 +33,8 @@ void showRaised(QWidget* window);
 
 // Makes `window` belong to `owner`: the window system keeps it above its owner (transient
 // for it: WM_TRANSIENT_FOR on X11, the toplevel's parent on Wayland) and gives it no
-// taskbar entry of its own. It stays non-modal and keeps its title bar and boxes.
+// taskbar entry of its own. It stays non-modal and keeps its title bar and boxes. It
+// becomes the owner's Qt child, so the owner destroys it: nothing else may.
 void setOwner(QWidget& window, QWidget& owner);
 
 } // namespace zl

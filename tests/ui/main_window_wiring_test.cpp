@@ -70,10 +70,10 @@ struct NamedWindow {
 const NamedWindow kWindows[] = {
     {"splash", [](const zl::Windows& w) -> QWidget* { return w.form1.get(); }},
     {"main", [](const zl::Windows& w) -> QWidget* { return w.form2.get(); }},
-    {"textbook", [](const zl::Windows& w) -> QWidget* { return w.form6.get(); }},
-    {"about", [](const zl::Windows& w) -> QWidget* { return w.form3.get(); }},
+    {"textbook", [](const zl::Windows& w) -> QWidget* { return w.form6; }},
+    {"about", [](const zl::Windows& w) -> QWidget* { return w.form3; }},
     {"test", [](const zl::Windows& w) -> QWidget* { return w.form4.get(); }},
-    {"results", [](const zl::Windows& w) -> QWidget* { return w.form5.get(); }},
+    {"results", [](const zl::Windows& w) -> QWidget* { return w.form5; }},
 };
 
 // The six windows given a content directory that holds the program's content, as it is
@@ -168,7 +168,7 @@ Step showsTopic(const char* topic)
 Step showsPage(const char* fileName)
 {
     return [fileName](Desk& d) {
-        const auto* image = d.find<QLabel>(d.windows->form6.get(), "Image1");
+        const auto* image = d.find<QLabel>(d.windows->form6, "Image1");
         ASSERT_NE(image, nullptr);
         const QImage shown = image->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage expected = zl::decodeJpegFile(QStringLiteral(ZL_CONTENT_DIR "/") + QString::fromLatin1(fileName))

@@ -14,12 +14,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -46,8 +49,8 @@ TEST_F(StartUp, MakesSixWindowsWithOnlyTheSplashShown)
     EXPECT_NE(Form5, nullptr);
     EXPECT_NE(Form6, nullptr);
     EXPECT_TRUE(windows->form1->isVisible());
-    const QWidget* hidden[] = {windows->form2.get(), windows->form6.get(), windows->form3.get(),
-                               windows->form4.get(), windows->form5.get()};
+    const QWidget* hidden[] = {windows->form2.get(), windows->form6, windows->form3,
+                               windows->form4.get(), windows->form5};
     for (const QWidget* w : hidden) {
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     }
@@ -142,6 +145,34 @@ TEST_F(StartUp, ClosingTheSplashFirstEndsWithoutTheMainWindow)
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_FALSE(Form1->isVisible());
+}
+
+// Each window has one owner: the windows, destroyed with every one of them open, are each
+// destroyed once. A second owner would destroy one twice; a window without one would stay.
+TEST_F(StartUp, DestroyingTheWindowsDestroysEachWindowWithEveryOneOpen)
+{
+    for (const char* name : {"1.murv", "cil.jpg"}) {
+        std::filesystem::copy_file(std::filesystem::path(ZL_CONTENT_DIR) / name, dir.path() / name);
+    }
+    for (int i = 0; i < 20; ++i) tick();
+    ASSERT_TRUE(Form2->isVisible());
+    for (const char* command : {"N19", "N9", "N16", "BodyMeasuresItem", "SolidBodyItem"}) {
+        Form2->findChild<QAction*>(command)->trigger();
+    }
+    Form5->show();
+    QApplication::processEvents();
+    std::vector<QPointer<QWidget>> open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) open.emplace_back(window);
+    }
+    // The main window and the six it opened; the splash has gone.
+    ASSERT_EQ(open.size(), 7U);
+
+    windows.reset();
+    for (const QPointer<QWidget>& window : open) EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form5, nullptr);
+    EXPECT_TRUE(boxes.seen.empty());
 }
 
 // A teacher's content folder may have any name: Cyrillic, with a space. The windows find
