@@ -31,6 +31,7 @@ void LoadLanguage(std::string_view LanguageCode, LanguageState& state, LanguageT
         target.showMessage(missingLanguageSectionMessage(kLanguageFileName, LanguageCode));
         return;
     }
+    target.sectionFound(LanguageCode);
     for (int row = 1; row <= kLanguageRows; ++row) {
         const std::string text = readShownLine(reader);
         if (row == kMissingFilePrefixRow) {

@@ -16,6 +16,9 @@ inline constexpr const char* kLanguageFileName = "language.mod";
 class LanguageTarget {
 public:
     virtual ~LanguageTarget() = default;
+    // The section's header has been found and its rows follow: the texts on screen begin
+    // to be those of this language.
+    virtual void sectionFound(std::string_view LanguageCode) { static_cast<void>(LanguageCode); }
     // Rows 1..25 except the prefix row; UTF-8 text.
     virtual void applyRow(int row, std::string_view text) = 0;
     virtual void showMessage(std::string_view text) = 0;

@@ -3,7 +3,11 @@
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must stand outside any namespace.
-static void initWindowResources() { Q_INIT_RESOURCE(resources); }
+static void initWindowResources()
+{
+    Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(translations);
+}
 
 namespace zl {
 

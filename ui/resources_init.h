@@ -2,7 +2,8 @@
 
 namespace zl {
 
-// Registers the stored pictures (splash art, gradients, icon) kept in the window library.
+// Registers the stored pictures (splash art, gradients, icon) and the translations of the
+// program's own words, kept in the window library.
 void initResources();
 
 } // namespace zl

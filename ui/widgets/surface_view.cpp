@@ -3,6 +3,7 @@
 #include "ui/picture/image_surface.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 #include <QKeyEvent>
@@ -164,7 +165,7 @@ public:
     {
         if (!m_view) return {};
         const bool spoken = m_view->spokenCursorPart() == m_index;
-        if (t == QAccessible::Name) return spoken ? m_view->accessibleName() : QStringLiteral("Курсор");
+        if (t == QAccessible::Name) return spoken ? m_view->accessibleName() : QCoreApplication::translate("SurfaceView", "Курсор");
         if (t == QAccessible::Description && spoken && m_view->spokenWithDrawing()) return m_view->accessibleDescription();
         return {};
     }

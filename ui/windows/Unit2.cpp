@@ -24,6 +24,7 @@
 #include "ui_Unit2.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QColorDialog>
@@ -59,10 +60,11 @@ TForm2::TForm2(std::filesystem::path contentDirectory, QWidget* parent)
     }
     m_ownMenus = addOwnMenus(m_ui->MainMenu1, m_ui->N4);
     // With it on, a press adds the grid node nearest to it.
-    m_snapToGrid = m_ui->N3->addAction(QStringLiteral("Прив'язка до сітки"));
+    m_snapToGrid = m_ui->N3->addAction(QString());
     m_snapToGrid->setObjectName(QStringLiteral("SnapToGridItem"));
     m_snapToGrid->setCheckable(true);
     m_workFileMenu = addWorkFileMenu(m_ui->N1, m_ui->N2);
+    retranslateOwnWords();
 
     // The gradient fills the client area whatever its size; every other control keeps its
     // place at the top left. On a screen too small for the layout the client area scrolls,
@@ -164,6 +166,20 @@ void TForm2::showMaximizedOnWorkArea()
         setGeometry(screen->availableGeometry());
     }
     showMaximized();
+}
+
+void TForm2::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslateOwnWords();
+    QMainWindow::changeEvent(event);
+}
+
+void TForm2::retranslateOwnWords()
+{
+    retranslateOwnMenus(m_ownMenus);
+    retranslateWorkFileMenu(m_workFileMenu);
+    m_snapToGrid->setText(tr("Прив'язка до сітки"));
+    m_accessibility->retranslate();
 }
 
 void TForm2::closeEvent(QCloseEvent* event)
@@ -288,15 +304,14 @@ constexpr const char* kLanguageCodes[] = {"Ukr", "Rus", "Eng"};
 } // namespace
 
 // A language command: the menu marks, then the texts, then the check-box marks. Marks set
-// from code raise no click.
+// from code raise no click. The program's own words change with the captions, as soon as
+// the language file's section is found (MainCaptions).
 void TForm2::chooseLanguage(int language)
 {
     const std::array<QAction*, 3> items{m_ui->N7, m_ui->N6, m_ui->N8};
     const std::array<QAbstractButton*, 3> boxes = checkBoxes();
     zl::reportErrors([&] {
-        m_accessibility->setLanguage(language);
         for (int i = 0; i < 3; ++i) items[i]->setChecked(i == language);
-        applyOwnMenuCaptions(m_ownMenus, language);
         LoadLanguage(kLanguageCodes[language]);
         for (int i = 0; i < 3; ++i) boxes[i]->setChecked(i == language);
     });

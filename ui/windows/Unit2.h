@@ -77,6 +77,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The program's own words follow the language of the catalogue: the menus beside the
+    // form's, the work's items and what assistive technology hears. The 24 captions of the
+    // language file are left to it.
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void FormCreate();
@@ -122,6 +126,7 @@ private:
     void LoadLanguage(const char* LanguageCode);
     // 0 Ukrainian, 1 Russian, 2 English: the order of the check boxes.
     void chooseLanguage(int language);
+    void retranslateOwnWords();
     void checkBoxClicked(int language);
     [[nodiscard]] std::array<QAbstractButton*, 3> checkBoxes() const;
     void showTestWindow(int testNumber);

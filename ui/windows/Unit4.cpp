@@ -14,6 +14,7 @@
 #include "ui_Unit4.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScrollBar>
@@ -63,12 +64,7 @@ TForm4::TForm4(QWidget* parent)
                                 static_cast<QWidget*>(m_ui->Bevel2), static_cast<QWidget*>(m_ui->Bevel3)}) {
         zl::hideFromAccessibility(*decoration);
     }
-    // The fields never show their scroll bars; the tree lists them all the same.
-    for (QPlainTextEdit* memo : {m_ui->Memo1, m_ui->Memo2}) {
-        const QString scrolled = memo->accessibleName();
-        memo->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка: ") + scrolled);
-        memo->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка вбік: ") + scrolled);
-    }
+    nameScrollBars();
 
     for (XpButton* answer : {m_ui->xpButton1, m_ui->xpButton2, m_ui->xpButton3, m_ui->xpButton4,
                              m_ui->xpButton5}) {
@@ -78,6 +74,29 @@ TForm4::TForm4(QWidget* parent)
 }
 
 TForm4::~TForm4() = default;
+
+// The fields never show their scroll bars; the tree lists them all the same.
+void TForm4::nameScrollBars()
+{
+    for (QPlainTextEdit* memo : {m_ui->Memo1, m_ui->Memo2}) {
+        const QString scrolled = memo->accessibleName();
+        //: %1 the field scrolled, "Запитання" or "Тема"
+        memo->verticalScrollBar()->setAccessibleName(tr("Прокрутка: %1").arg(scrolled));
+        //: %1 the field scrolled, "Запитання" or "Тема"
+        memo->horizontalScrollBar()->setAccessibleName(tr("Прокрутка вбік: %1").arg(scrolled));
+    }
+}
+
+// The names that assistive technology hears follow the language; the window's own texts
+// stay as they are.
+void TForm4::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        nameScrollBars();
+    }
+    QWidget::changeEvent(event);
+}
 
 void TForm4::setResultsWindow(TForm5& results) { m_view->setResultsWindow(results); }
 

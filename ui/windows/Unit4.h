@@ -38,6 +38,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -48,6 +49,8 @@ private slots:
     void xpButton6Click();
 
 private:
+    void nameScrollBars();
+
     std::unique_ptr<Ui::TForm4> m_ui;
     std::unique_ptr<TestViewAdapter> m_view;
     std::unique_ptr<zl::RandomSource> m_random;

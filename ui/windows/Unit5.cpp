@@ -19,8 +19,6 @@ constexpr Qt::WindowFlags kResultsWindowFlags = Qt::Tool | Qt::WindowTitleHint |
                                                 Qt::WindowCloseButtonHint |
                                                 Qt::CustomizeWindowHint;
 
-// The grade's caption reads "Ваша оцінка:"; alone, the grade is said as "Оцінка: 7".
-const QString kGradeCaption = QStringLiteral("Оцінка:");
 
 void setFieldText(QLabel& field, const QString& text)
 {
@@ -81,7 +79,8 @@ void TForm5::nameFields()
         {m_ui->Label4, m_ui->Label1->text()},
         {m_ui->Label5, m_ui->Label2->text()},
         {m_ui->Label6, m_ui->Label3->text()},
-        {m_ui->Panel5, kGradeCaption},
+        // The grade's caption reads "Ваша оцінка:"; alone, the grade is said as "Оцінка: 7".
+        {m_ui->Panel5, tr("Оцінка:")},
     };
     QStringList said;
     for (const auto& [field, caption] : fields) {
@@ -89,6 +88,13 @@ void TForm5::nameFields()
         if (!field->accessibleName().isEmpty()) said << field->accessibleName();
     }
     setAccessibleDescription(said.join(QStringLiteral(". ")));
+}
+
+// What assistive technology hears follows the language; the window's own texts stay.
+void TForm5::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) nameFields();
+    QWidget::changeEvent(event);
 }
 
 void TForm5::keyPressEvent(QKeyEvent* event)

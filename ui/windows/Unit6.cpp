@@ -6,6 +6,7 @@
 #include "ui/window_placement.h"
 #include "ui_Unit6.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -16,9 +17,6 @@ namespace {
 
 // The window's outer width, frame included, whatever size the user drags it to.
 constexpr int kOuterWidth = 646;
-
-// What a page says when its picture carries no text.
-const QString kNoPageText = QStringLiteral("Текст сторінки недоступний.");
 
 } // namespace
 
@@ -39,8 +37,33 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     // holds the text.
     zl::setAccessibleRole(*m_ui->scrollArea, QAccessible::Document);
     zl::refuseMaximise(*this);
-    m_ui->scrollArea->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка сторінки"));
-    m_ui->scrollArea->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка сторінки вбік"));
+    nameScrollBars();
+}
+
+void TForm6::nameScrollBars()
+{
+    m_ui->scrollArea->verticalScrollBar()->setAccessibleName(tr("Прокрутка сторінки"));
+    m_ui->scrollArea->horizontalScrollBar()->setAccessibleName(tr("Прокрутка сторінки вбік"));
+}
+
+// The page read out where the focus is, the scrolled page, and with the picture; a page
+// whose picture carries no text says so.
+void TForm6::describePage()
+{
+    const QString said = m_pageText.trimmed().isEmpty() ? tr("Текст сторінки недоступний.") : m_pageText;
+    m_ui->scrollArea->setAccessibleDescription(said);
+    m_ui->Image1->setAccessibleDescription(said);
+}
+
+// What assistive technology hears follows the language; the window's caption stays.
+void TForm6::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        nameScrollBars();
+        describePage();
+    }
+    QWidget::changeEvent(event);
 }
 
 TForm6::~TForm6() = default;
@@ -48,10 +71,8 @@ TForm6::~TForm6() = default;
 void TForm6::setPicture(QImage picture, const QString& file, const QString& text)
 {
     m_pictureFile = file;
-    // The page is read out where the focus is, the scrolled page, and with the picture.
-    const QString said = text.trimmed().isEmpty() ? kNoPageText : text;
-    m_ui->scrollArea->setAccessibleDescription(said);
-    m_ui->Image1->setAccessibleDescription(said);
+    m_pageText = text;
+    describePage();
     const QSize size = picture.size();
     // The decoder writes Format_RGB32, which a raster pixmap on a 24- or 32-bit screen keeps
     // as it is: moved in, the pixmap shares the decoded pixels instead of copying them.

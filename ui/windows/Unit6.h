@@ -29,6 +29,7 @@ public:
     [[nodiscard]] const QString& pictureFile() const { return m_pictureFile; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -38,8 +39,12 @@ private slots:
     void FormResize();
 
 private:
+    void nameScrollBars();
+    void describePage();
+
     std::unique_ptr<Ui::TForm6> m_ui;
     bool m_placed = false;
     QPointer<QWindow> m_watchedHandle;   // the platform window whose showing is watched
     QString m_pictureFile;
+    QString m_pageText;   // what the page shown says
 };

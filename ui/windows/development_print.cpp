@@ -4,6 +4,7 @@
 #include "geometry/measures_text.h"
 #include "ui/decimal_separator.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,6 +17,11 @@
 #include <vector>
 
 namespace {
+
+// The words of the printed developments.
+struct DevelopmentPrint {
+    Q_DECLARE_TR_FUNCTIONS(DevelopmentPrint)
+};
 
 constexpr double kMargin = 15.0;                       // millimetres
 constexpr double kPrintableWidth = 210.0 - 2 * kMargin;
@@ -71,17 +77,19 @@ void paintDevelopments(QPagedPaintDevice& pages, const zl::BodyMeasures& body)
         const zl::Piece& piece = pieces[i];
         const zl::DevelopmentSheet sheet =
             zl::developmentSheet(piece, kPrintableWidth, kPrintableHeight - kTextRoom, separator);
-        const char* closingName = piece.kind == zl::PieceKind::Ring ? "Кільце, що закриває тіло" : "Круг, що закриває тіло";
-        const std::string name =
-            i < body.pieces.size() ? zl::describeDevelopment(piece, separator).title : closingName;
+        const QString closingName = piece.kind == zl::PieceKind::Ring ? DevelopmentPrint::tr("Кільце, що закриває тіло")
+                                                                      : DevelopmentPrint::tr("Круг, що закриває тіло");
+        const QString name = i < body.pieces.size()
+                                 ? QString::fromStdString(zl::describeDevelopment(piece, separator).title)
+                                 : closingName;
         painter.setPen(Qt::black);
         painter.setFont(title);
         painter.drawText(QRectF(0, 0, kPrintableWidth * mm, 8 * mm), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromStdString(name));
+                         name);
         painter.setFont(text);
         QString dimensions;
         for (const std::string& d : sheet.dimensions) dimensions += (dimensions.isEmpty() ? "" : "; ") + QString::fromStdString(d);
-        dimensions += QStringLiteral(". Вирізати по суцільній лінії, клапани загнути й склеїти.");
+        dimensions += DevelopmentPrint::tr(". Вирізати по суцільній лінії, клапани загнути й склеїти.");
         painter.drawText(QRectF(0, 9 * mm, kPrintableWidth * mm, 14 * mm), Qt::TextWordWrap, dimensions);
 
         const QPointF at(0, kTextRoom * mm);

@@ -2,6 +2,7 @@
 
 #include "geometry/readout.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 class QScrollArea;
@@ -21,6 +22,8 @@ struct GeometryState;
 // out. Nothing of it shows on the screen. These are the program's own texts: the captions
 // of the language file stay as the file has them.
 class MainAccessibility {
+    Q_DECLARE_TR_FUNCTIONS(MainAccessibility)
+
 public:
     MainAccessibility(Ui::TForm2& ui, const zl::GeometryState& geometry);
     ~MainAccessibility();
@@ -29,8 +32,8 @@ public:
 
     // The scroll bars of the window's client area, which show on a screen too small for it.
     void nameClientArea(QScrollArea& area);
-    // 0 Ukrainian, 1 Russian, 2 English, as the language commands number them.
-    void setLanguage(int language);
+    // Every name in the language chosen now.
+    void retranslate();
     // After a read-out's text has changed: its name, and the names that quote it. A name
     // that changes is announced by Qt.
     void readoutShown(zl::Readout readout);
@@ -45,5 +48,4 @@ private:
     const zl::GeometryState& m_geometry;
     QScrollArea* m_clientArea = nullptr;
     QMetaObject::Connection m_cursorMoves;   // the surface outlives this: cut on destruction
-    int m_language = 0;
 };

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+void MainCaptions::sectionFound(std::string_view LanguageCode) { m_ownWords.choose(LanguageCode); }
+
 void MainCaptions::applyRow(int row, std::string_view text)
 {
     const auto shown = std::find_if(kCaptionRows.begin(), kCaptionRows.end(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lang/language_file.h"
+#include "ui/word_catalogue.h"
 
 #include <array>
 
@@ -23,13 +24,17 @@ inline constexpr std::array<CaptionRow, 24> kCaptionRows{{
 }};
 
 // The main window's translatable captions: each row read goes to its control of
-// kCaptionRows.
+// kCaptionRows. The program's own words follow the section as soon as it is found, so
+// that they change exactly when the captions begin to: a file or a section that is missing
+// leaves both as they were.
 class MainCaptions : public zl::LanguageTarget {
 public:
     explicit MainCaptions(QWidget& window) : m_window(window) {}
+    void sectionFound(std::string_view LanguageCode) override;
     void applyRow(int row, std::string_view text) override;
     void showMessage(std::string_view text) override;
 
 private:
     QWidget& m_window;
+    zl::WordCatalogue m_ownWords;
 };

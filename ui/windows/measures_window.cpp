@@ -9,6 +9,7 @@
 #include "ui/windows/development_print.h"
 #include "ui_measures_window.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -51,7 +52,7 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
     connect(m_ui->PiecesTable, &QTableWidget::itemSelectionChanged, this,
             &MeasuresWindow::piecesTableSelectionChanged);
     // Below the development: its pages to cut out and glue, at 1 cell = 1 cm.
-    m_printDevelopments = new QPushButton(QStringLiteral("Друкувати розгортку…"), this);
+    m_printDevelopments = new QPushButton(tr("Друкувати розгортку…"), this);
     m_printDevelopments->setObjectName(QStringLiteral("PrintDevelopmentButton"));
     m_ui->Pictures->addWidget(m_printDevelopments, 0, Qt::AlignRight);
     connect(m_printDevelopments, &QPushButton::clicked, this, &MeasuresWindow::printDevelopmentsClick);
@@ -75,6 +76,21 @@ void MeasuresWindow::keyPressEvent(QKeyEvent* event)
 }
 
 MeasuresWindow::~MeasuresWindow() = default;
+
+// In the language chosen now: the form's texts, the button's, and the body's measures
+// written anew, the piece chosen staying chosen.
+void MeasuresWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        m_printDevelopments->setText(tr("Друкувати розгортку…"));
+        const QList<QTableWidgetItem*> chosen = m_ui->PiecesTable->selectedItems();
+        const int row = chosen.isEmpty() ? -1 : chosen.front()->row();
+        showMeasures(m_body);
+        if (row >= 0 && row < m_ui->PiecesTable->rowCount()) m_ui->PiecesTable->selectRow(row);
+    }
+    QWidget::changeEvent(event);
+}
 
 void MeasuresWindow::showBody(const zl::PupilWork& work)
 {

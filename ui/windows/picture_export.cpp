@@ -6,6 +6,7 @@
 #include "ui/qt_path.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFont>
 #include <QHash>
@@ -21,6 +22,11 @@
 namespace {
 
 using zl::qtPath;
+
+// The words of the pictures' files: the dialogs' titles and filters, and the reasons.
+struct PictureExport {
+    Q_DECLARE_TR_FUNCTIONS(PictureExport)
+};
 
 [[noreturn]] void fail(const std::filesystem::path& file, const QString& reason)
 {
@@ -43,7 +49,7 @@ QByteArray pdfOf(const zl::BodyPicture& body)
     {
         // A page the size of the surface, a pixel a point.
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(QStringLiteral("Тіло обертання — Зорелад"));
+        pdf.setTitle(PictureExport::tr("Тіло обертання — Зорелад"));
         pdf.setCreator(QStringLiteral("Зорелад"));
         pdf.setResolution(72);
         pdf.setPageSize(QPageSize(QSizeF(body.width, body.height), QPageSize::Point));
@@ -105,14 +111,14 @@ void exportPng(const std::filesystem::path& file, const QImage& image)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) fail(file, QStringLiteral("PNG не записано"));
+    if (!image.save(&buffer, "PNG")) fail(file, PictureExport::tr("PNG не записано"));
     writeWhole(file, png);
 }
 
 std::filesystem::path choosePngFile(QWidget* parent, const std::filesystem::path& near)
 {
-    QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти зображення"), qtPath(near),
-                                                  QStringLiteral("Малюнок PNG (*.png)"));
+    QString chosen = QFileDialog::getSaveFileName(parent, PictureExport::tr("Зберегти зображення"), qtPath(near),
+                                                  PictureExport::tr("Малюнок PNG (*.png)"));
     if (chosen.isEmpty()) return {};
     if (!chosen.toLower().endsWith(QStringLiteral(".png"))) chosen += QStringLiteral(".png");
     return zl::stdPath(chosen);
@@ -122,8 +128,8 @@ std::filesystem::path choosePictureFile(QWidget* parent, const std::filesystem::
 {
     QString filter;
     QString chosen = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Експортувати зображення"), qtPath(near),
-        QStringLiteral("Малюнок PNG (*.png);;Документ PDF (*.pdf);;Векторний малюнок SVG (*.svg)"), &filter);
+        parent, PictureExport::tr("Експортувати зображення"), qtPath(near),
+        PictureExport::tr("Малюнок PNG (*.png);;Документ PDF (*.pdf);;Векторний малюнок SVG (*.svg)"), &filter);
     if (chosen.isEmpty()) return {};
     const QString lower = chosen.toLower();
     if (!lower.endsWith(QStringLiteral(".png")) && !lower.endsWith(QStringLiteral(".pdf"))

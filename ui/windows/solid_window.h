@@ -32,14 +32,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+    void showPlayCaption();
     void optionsChanged();
     void playClick();
     void saveClick();
 
     zl::PupilWork m_work;
     SolidPicture* m_picture = nullptr;
+    QLabel* m_angleTitle = nullptr;
     QSlider* m_sweepAngle = nullptr;
     QLabel* m_sweepAngleValue = nullptr;
     QPushButton* m_play = nullptr;

@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "ui/qt_path.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMenu>
 #include <QSaveFile>
@@ -19,15 +20,16 @@ QString extension()
     return QString::fromLatin1(zl::kWorkFileExtension.data(), static_cast<qsizetype>(zl::kWorkFileExtension.size()));
 }
 
-const QString& filter()
-{
-    static const QString text = QStringLiteral("Тіла обертання Зорелада (*%1)").arg(extension());
-    return text;
-}
+// The words of the work's files: the items, the dialogs' titles and the filter.
+struct WorkFiles {
+    Q_DECLARE_TR_FUNCTIONS(WorkFiles)
+};
 
-QAction* addItem(QMenu* menu, QAction* before, const char* text, const char* name, QKeySequence keys)
+QString filter() { return WorkFiles::tr("Тіла обертання Зорелада (*%1)").arg(extension()); }
+
+QAction* addItem(QMenu* menu, QAction* before, const char* name, QKeySequence keys)
 {
-    auto* item = new QAction(QString::fromUtf8(text), menu);
+    auto* item = new QAction(menu);
     item->setObjectName(QString::fromLatin1(name));
     item->setShortcut(keys);
     menu->insertAction(before, item);
@@ -39,14 +41,24 @@ QAction* addItem(QMenu* menu, QAction* before, const char* text, const char* nam
 WorkFileMenu addWorkFileMenu(QMenu* fileMenu, QAction* exit)
 {
     WorkFileMenu m;
-    m.open = addItem(fileMenu, exit, "Відкрити…", "OpenWorkItem", QKeySequence::Open);
-    m.save = addItem(fileMenu, exit, "Зберегти", "SaveWorkItem", QKeySequence::Save);
-    m.saveAs = addItem(fileMenu, exit, "Зберегти як…", "SaveWorkAsItem", QKeySequence::SaveAs);
+    m.open = addItem(fileMenu, exit, "OpenWorkItem", QKeySequence::Open);
+    m.save = addItem(fileMenu, exit, "SaveWorkItem", QKeySequence::Save);
+    m.saveAs = addItem(fileMenu, exit, "SaveWorkAsItem", QKeySequence::SaveAs);
     fileMenu->insertSeparator(exit);
-    m.exportPicture = addItem(fileMenu, exit, "Експортувати зображення…", "ExportPictureItem", QKeySequence());
-    m.print = addItem(fileMenu, exit, "Друкувати…", "PrintItem", QKeySequence::Print);
+    m.exportPicture = addItem(fileMenu, exit, "ExportPictureItem", QKeySequence());
+    m.print = addItem(fileMenu, exit, "PrintItem", QKeySequence::Print);
     fileMenu->insertSeparator(exit);
+    retranslateWorkFileMenu(m);
     return m;
+}
+
+void retranslateWorkFileMenu(const WorkFileMenu& menu)
+{
+    menu.open->setText(WorkFiles::tr("Відкрити…"));
+    menu.save->setText(WorkFiles::tr("Зберегти"));
+    menu.saveAs->setText(WorkFiles::tr("Зберегти як…"));
+    menu.exportPicture->setText(WorkFiles::tr("Експортувати зображення…"));
+    menu.print->setText(WorkFiles::tr("Друкувати…"));
 }
 
 void writeWorkFile(const std::filesystem::path& path, const zl::PupilWork& work)
@@ -61,14 +73,14 @@ void writeWorkFile(const std::filesystem::path& path, const zl::PupilWork& work)
 
 std::filesystem::path chooseWorkToOpen(QWidget* parent, const std::filesystem::path& current)
 {
-    const QString chosen = QFileDialog::getOpenFileName(parent, QStringLiteral("Відкрити тіло"),
+    const QString chosen = QFileDialog::getOpenFileName(parent, WorkFiles::tr("Відкрити тіло"),
                                                         qtPath(current.parent_path()), filter());
     return chosen.isEmpty() ? std::filesystem::path() : stdPath(chosen);
 }
 
 std::filesystem::path chooseWorkToSave(QWidget* parent, const std::filesystem::path& current)
 {
-    QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти тіло"), qtPath(current), filter());
+    QString chosen = QFileDialog::getSaveFileName(parent, WorkFiles::tr("Зберегти тіло"), qtPath(current), filter());
     if (chosen.isEmpty()) return {};
     if (!chosen.endsWith(extension(), Qt::CaseInsensitive)) chosen += extension();
     return stdPath(chosen);

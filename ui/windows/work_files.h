@@ -19,6 +19,8 @@ struct WorkFileMenu {
 };
 
 [[nodiscard]] WorkFileMenu addWorkFileMenu(QMenu* fileMenu, QAction* exit);
+// The items' captions in the language chosen now.
+void retranslateWorkFileMenu(const WorkFileMenu& menu);
 
 // Writes the work into the file whole or not at all: a file that was there stays as it was
 // when the writing fails. Throws zl::Error naming the file.

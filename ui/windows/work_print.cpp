@@ -4,6 +4,7 @@
 #include "ui/decimal_separator.h"
 #include "ui/windows/picture_export.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -16,6 +17,11 @@
 #include <string>
 
 namespace {
+
+// The words of the work's printed page.
+struct WorkPrint {
+    Q_DECLARE_TR_FUNCTIONS(WorkPrint)
+};
 
 QString cells(int pixels, const std::string& separator)
 {
@@ -51,7 +57,7 @@ void paintWorkPage(QPagedPaintDevice& page, const zl::BodyPicture& picture, cons
     title.setBold(true);
     painter.setFont(title);
     painter.drawText(QRectF(0, y, area.width(), 10 * mm), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Зорелад — тіло обертання"));
+                     WorkPrint::tr("Зорелад — тіло обертання"));
     y += 12 * mm;
 
     // The wire picture across the page, or its left half beside the solid.
@@ -81,7 +87,7 @@ void paintWorkPage(QPagedPaintDevice& page, const zl::BodyPicture& picture, cons
     }
     y += line;
 
-    painter.drawText(QPointF(0, y + line), QStringLiteral("Точки профілю, у клітинках (вправо; вгору):"));
+    painter.drawText(QPointF(0, y + line), WorkPrint::tr("Точки профілю, у клітинках (вправо; вгору):"));
     y += 1.5 * line;
     // Four columns of points.
     const double column = area.width() / 4;
