@@ -1,0 +1,174 @@
+#include "ui/startup.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/measures_window.h"
+#include "ui/windows/solid_window.h"
+#include "window_test_support.h"
+#include "tests/case_table.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+// The program's own words (the menus beside the form's, the measures and solid windows,
+// what a screen reader hears) follow the main window's language commands, in the windows
+// open at the time and in those made afterwards, while the form's captions that the
+// language file does not set stay as the form has them.
+namespace {
+
+class OwnWords : public testing::Test {
+protected:
+    OwnWords()
+    {
+        windows = zl::createWindows(dir.path());
+        windows->form1->hide();
+        windows->form2->show();
+    }
+
+    TForm2& main() { return *windows->form2; }
+    MeasuresWindow& measures() { return *windows->measures; }
+    SolidWindow& solid() { return *main().solidWindow(); }
+    void use(const char* item) { main().findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
+    QString item(const char* name) { return main().findChild<QAction*>(QString::fromLatin1(name))->text(); }
+    QString menu(const char* name) { return main().findChild<QMenu*>(QString::fromLatin1(name))->title(); }
+    template <typename T>
+    static QString text(QWidget& window, const char* name)
+    {
+        const auto* control = window.findChild<T*>(QString::fromLatin1(name));
+        return control == nullptr ? QStringLiteral("(no %1)").arg(QString::fromLatin1(name)) : control->text();
+    }
+    // A cone about OZ, its measures and its solid open.
+    void openTheWorkWindows()
+    {
+        QWidget* surface = main().findChild<QWidget*>(QStringLiteral("Image1"));
+        for (const QPoint p : {QPoint(450, 300), QPoint(480, 300), QPoint(450, 260)}) {
+            QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, p);
+        }
+        QTest::mouseClick(main().findChild<QAbstractButton*>(QStringLiteral("xpButton4")), Qt::LeftButton);
+        use("BodyMeasuresItem");
+        use("SolidBodyItem");
+    }
+
+    ContentDirectory dir;
+    BoxCloser boxes;
+    std::unique_ptr<zl::Windows> windows;
+};
+
+// What the pupil sees and hears of our words in one language.
+struct OwnWordsCase {
+    const char* name;
+    const char* command;        // the language menu item
+    const char* before;         // another language first, so that every text has to change
+    const char* calculations;   // the menus and items of ours
+    const char* snapToGrid;
+    const char* saveAs;
+    const char* measuresTitle;  // the measures window's title, a form text
+    const char* piecesColumn;   // the column of the formulas, a form text
+    const char* printNet;       // its button, a code text
+    const char* play;           // the solid window's
+    const char* cut;
+    const char* discCount;      // a name only a screen reader hears
+    const char* revolveOZ;      // the main window's button "|| OZ", as a screen reader names it
+};
+
+class OwnWordsInEveryLanguage : public OwnWords, public testing::WithParamInterface<OwnWordsCase> {};
+
+TEST_P(OwnWordsInEveryLanguage, FollowTheLanguageCommand)
+{
+    const OwnWordsCase& c = GetParam();
+    openTheWorkWindows();
+    use(c.before);
+    use(c.command);
+
+    EXPECT_EQ(menu("CalculationsMenu").toStdString(), c.calculations);
+    EXPECT_EQ(item("SnapToGridItem").toStdString(), c.snapToGrid);
+    EXPECT_EQ(item("SaveWorkAsItem").toStdString(), c.saveAs);
+    EXPECT_EQ(main().findChild<QWidget*>(QStringLiteral("xpButton4"))->accessibleName().toStdString(), c.revolveOZ);
+
+    // Open while the language changed.
+    ASSERT_TRUE(measures().isVisible());
+    EXPECT_EQ(measures().windowTitle().toStdString(), c.measuresTitle);
+    const auto* pieces = measures().findChild<QTableWidget*>(QStringLiteral("PiecesTable"));
+    EXPECT_EQ(pieces->horizontalHeaderItem(3)->text().toStdString(), c.piecesColumn);
+    EXPECT_EQ(text<QPushButton>(measures(), "PrintDevelopmentButton").toStdString(), c.printNet);
+    ASSERT_TRUE(solid().isVisible());
+    EXPECT_EQ(text<QPushButton>(solid(), "PlayButton").toStdString(), c.play);
+    EXPECT_EQ(text<QCheckBox>(solid(), "CutBox").toStdString(), c.cut);
+    EXPECT_EQ(solid().findChild<QWidget*>(QStringLiteral("DiscCountBox"))->accessibleName().toStdString(), c.discCount);
+
+    // Made after it.
+    MeasuresWindow laterMeasures;
+    EXPECT_EQ(laterMeasures.windowTitle().toStdString(), c.measuresTitle);
+    EXPECT_EQ(text<QPushButton>(laterMeasures, "PrintDevelopmentButton").toStdString(), c.printNet);
+    SolidWindow laterSolid;
+    EXPECT_EQ(text<QPushButton>(laterSolid, "PlayButton").toStdString(), c.play);
+    EXPECT_EQ(text<QCheckBox>(laterSolid, "CutBox").toStdString(), c.cut);
+
+    // The form's own captions, which no language file sets, are the same in every language.
+    EXPECT_EQ(main().windowTitle().toStdString(), "Стереометрія: Зорелад");
+    EXPECT_EQ(windows->form4->windowTitle().toStdString(), "Тестування");
+    EXPECT_EQ(text<QAbstractButton>(main(), "xpButton4").toStdString(), "|| OZ");
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, OwnWordsInEveryLanguage,
+    testing::Values(
+        OwnWordsCase{"Ukrainian", "N7", "N8", "Обчислення", "Прив'язка до сітки", "Зберегти як…", "Виміри тіла",
+                     "Формула", "Друкувати розгортку…", "Відтворити", "Розріз", "Кількість дисків",
+                     "Обернути профіль навколо осі OZ"},
+        OwnWordsCase{"Russian", "N6", "N8", "Вычисления", "Привязка к сетке", "Сохранить как…", "Измерения тела",
+                     "Формула", "Печатать развёртку…", "Воспроизвести", "Разрез", "Количество дисков",
+                     "Вращать профиль вокруг оси OZ"},
+        OwnWordsCase{"English", "N8", "N6", "Calculations", "Snap to grid", "Save as…", "Body measures", "Formula",
+                     "Print the net…", "Play", "Cut", "Number of discs", "Revolve the profile about the OZ axis"}),
+    zl::test::CaseName());
+
+// A language command whose language file, or whose section of it, is missing changes no
+// caption of the file (it only says so in a box); the program's own words stay with the
+// captions, in the language shown before. The marks still move to the language chosen.
+struct FailedLoadCase {
+    const char* name;
+    const char* file;   // the language file's content, or nullptr for none
+};
+
+class OwnWordsAfterAFailedLoad : public OwnWords, public testing::WithParamInterface<FailedLoadCase> {};
+
+TEST_P(OwnWordsAfterAFailedLoad, StayWithTheCaptionsOnScreen)
+{
+    use("N6");   // Russian, from the shipped file
+    ASSERT_EQ(menu("N1").toStdString(), "Файл");
+    ASSERT_EQ(menu("CalculationsMenu").toStdString(), "Вычисления");
+    std::filesystem::remove(dir.path() / "language.mod");
+    if (GetParam().file != nullptr) std::ofstream(dir.path() / "language.mod", std::ios::binary) << GetParam().file;
+
+    use("N8");   // English
+
+    EXPECT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(menu("N5").toStdString(), "Выбор языка");
+    EXPECT_EQ(menu("CalculationsMenu").toStdString(), "Вычисления");
+    EXPECT_EQ(item("SnapToGridItem").toStdString(), "Привязка к сетке");
+    EXPECT_EQ(main().findChild<QWidget*>(QStringLiteral("xpButton4"))->accessibleName().toStdString(),
+              "Вращать профиль вокруг оси OZ");
+    EXPECT_TRUE(main().findChild<QAction*>(QStringLiteral("N8"))->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, OwnWordsAfterAFailedLoad,
+                         testing::Values(FailedLoadCase{"FileMissing", nullptr},
+                                         FailedLoadCase{"SectionMissing", "Ukr\r\nФайл\r\n"}),
+                         zl::test::CaseName());
+
+} // namespace
