@@ -192,10 +192,12 @@
     </message>
     <message>
         <source>Остання точка %1: Y = %2</source>
+        <extracomment>%1 the point&apos;s number, %2 its coordinate</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Остання точка %1: Z = %2</source>
+        <extracomment>%1 the point&apos;s number, %2 its coordinate</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -208,14 +210,17 @@
     </message>
     <message>
         <source>Профіль, точок: %1: %2.</source>
+        <extracomment>%1 the number of points, %2 the points</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Профіль: %1, точок: %2: %3.</source>
+        <extracomment>%1 the shape&apos;s name, %2 the number of points, %3 the points</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Тіло обертання навколо осі %1, вершин: %2.</source>
+        <extracomment>%1 the axis, %2 the number of the body&apos;s vertices; after the profile&apos;s description</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -455,6 +460,7 @@
     <name>WorkFiles</name>
     <message>
         <source>Тіла обертання Зорелада (*%1)</source>
+        <extracomment>The file dialogs&apos; filter; %1 the extension, &quot;.zorelad&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

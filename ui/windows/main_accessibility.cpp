@@ -138,7 +138,6 @@ void MainAccessibility::nameSurfaceCursor(int x, int y)
 
 void MainAccessibility::readoutShown(zl::Readout readout)
 {
-    // "%1" the point's number, "%2" its coordinate.
     const auto lastPoint = [&](QLabel* number, QLabel* value, const QString& name) {
         setName(number, tr("Номер останньої точки: %1").arg(number->text()));
         setName(value, value->text().isEmpty() ? tr("Остання точка: немає") : name.arg(number->text(), value->text()));
@@ -158,9 +157,15 @@ void MainAccessibility::readoutShown(zl::Readout readout)
         setName(m_ui.Label11, tr("Курсор: Z = %1").arg(valueOf(m_ui.Label11->text(), tr("невідомо"))));
         break;
     case zl::Readout::LastPointNumberByY:
-    case zl::Readout::LastPointY: lastPoint(m_ui.Label14, m_ui.Label3, tr("Остання точка %1: Y = %2")); break;
+    case zl::Readout::LastPointY:
+        //: %1 the point's number, %2 its coordinate
+        lastPoint(m_ui.Label14, m_ui.Label3, tr("Остання точка %1: Y = %2"));
+        break;
     case zl::Readout::LastPointNumberByZ:
-    case zl::Readout::LastPointZ: lastPoint(m_ui.Label15, m_ui.Label4, tr("Остання точка %1: Z = %2")); break;
+    case zl::Readout::LastPointZ:
+        //: %1 the point's number, %2 its coordinate
+        lastPoint(m_ui.Label15, m_ui.Label4, tr("Остання точка %1: Z = %2"));
+        break;
     // The fields are named once; what they hold is their text.
     case zl::Readout::ProfileShape:
     case zl::Readout::StepAngle: break;
@@ -179,11 +184,13 @@ void MainAccessibility::describeSurface()
         const QString list = points.join(QStringLiteral("; "));
         const QString count = QString::number(work.points.size());
         const QString shape = m_ui.Edit3->text();
-        // "%1" the count and "%2" the points; with a shape, "%1" its name, "%2" the count, "%3" the points.
-        description = shape.isEmpty() ? tr("Профіль, точок: %1: %2.").arg(count, list)
-                                      : tr("Профіль: %1, точок: %2: %3.").arg(shape, count, list);
+        description = shape.isEmpty()
+                          //: %1 the number of points, %2 the points
+                          ? tr("Профіль, точок: %1: %2.").arg(count, list)
+                          //: %1 the shape's name, %2 the number of points, %3 the points
+                          : tr("Профіль: %1, точок: %2: %3.").arg(shape, count, list);
         if (work.axis != zl::SweepAxis::None) {
-            // "%1" the axis, "%2" the vertex count.
+            //: %1 the axis, %2 the number of the body's vertices; after the profile's description
             description += tr(" Тіло обертання навколо осі %1, вершин: %2.")
                                .arg(QString::fromLatin1(axisName(work.axis)), valueOf(m_ui.Label9->text(), tr("немає")));
         }

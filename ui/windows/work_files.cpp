@@ -25,7 +25,11 @@ struct WorkFiles {
     Q_DECLARE_TR_FUNCTIONS(WorkFiles)
 };
 
-QString filter() { return WorkFiles::tr("Тіла обертання Зорелада (*%1)").arg(extension()); }
+QString filter()
+{
+    //: The file dialogs' filter; %1 the extension, ".zorelad"
+    return WorkFiles::tr("Тіла обертання Зорелада (*%1)").arg(extension());
+}
 
 QAction* addItem(QMenu* menu, QAction* before, const char* name, QKeySequence keys)
 {
