@@ -17,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,6 +28,10 @@ namespace fs = std::filesystem;
 
 class RecordingTarget : public zl::LanguageTarget {
 public:
+    void sectionFound(std::string_view LanguageCode) override
+    {
+        found.push_back({std::string(LanguageCode), order.size()});
+    }
     void applyRow(int row, std::string_view text) override
     {
         rows[row] = std::string(text);
@@ -37,6 +42,8 @@ public:
     std::map<int, std::string> rows;
     std::vector<int> order;
     std::vector<std::string> messages;
+    // Each section found, with the number of rows applied before it was said.
+    std::vector<std::pair<std::string, std::size_t>> found;
 };
 
 // A section of 25 rows "<tag> 1" .. "<tag> 25", row 21 being "<tag> prefix ".
@@ -211,6 +218,40 @@ TEST_F(LanguageFile, HeaderOnTheLastLineEmptiesEveryCaptionAndThePrefix)
     for (const auto& [row, text] : target.rows) EXPECT_EQ(text, "") << row;
     EXPECT_EQ(state.MissingFilePrefix, "");
 }
+
+// The target hears that the section was found before its first row, and only then: a
+// missing file or section changes no caption, and nothing else may change with it.
+struct SectionFoundCase {
+    const char* name;
+    const char* file;   // nullptr: no file
+    const char* code;
+    bool found;
+};
+
+class SectionFound : public LanguageFile, public testing::WithParamInterface<SectionFoundCase> {};
+
+TEST_P(SectionFound, IsSaidBeforeTheFirstRowOnlyWhenTheHeaderIsThere)
+{
+    const SectionFoundCase& c = GetParam();
+    if (c.file != nullptr) write(c.file);
+    load(c.code);
+    if (c.found) {
+        ASSERT_EQ(target.found.size(), 1u);
+        EXPECT_EQ(target.found[0].first, c.code);
+        EXPECT_EQ(target.found[0].second, 0u);
+        EXPECT_EQ(target.order.size(), 24u);
+    } else {
+        EXPECT_TRUE(target.found.empty());
+        EXPECT_TRUE(target.order.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SectionFound, testing::Values(
+    SectionFoundCase{"SectionThere", "Ukr\r\nFile\r\nEng\r\nFile\r\n", "Eng", true},
+    SectionFoundCase{"HeaderOnTheLastLine", "Ukr\r\nFile\r\nEng", "Eng", true},
+    SectionFoundCase{"SectionMissing", "Ukr\r\nFile\r\n", "Eng", false},
+    SectionFoundCase{"FileMissing", nullptr, "Eng", false}),
+    zl::test::CaseName());
 
 // A damaged file: rows of a megabyte of NUL and of 0x01 keep their first 4096 bytes, as
 // blanks, and every row after them still reaches its caption.
