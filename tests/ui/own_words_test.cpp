@@ -29,21 +29,27 @@
 // language file does not set stay as the form has them.
 namespace {
 
+// The windows as the pupil finds them once the splash has handed over.
+std::unique_ptr<zl::Windows> atTheMainWindow(const ContentDirectory& content)
+{
+    auto windows = zl::createWindows(content.path());
+    windows->form1->hide();
+    windows->form2->show();
+    return windows;
+}
+
 class OwnWords : public testing::Test {
 protected:
-    OwnWords()
-    {
-        windows = zl::createWindows(dir.path());
-        windows->form1->hide();
-        windows->form2->show();
-    }
+    ContentDirectory dir;
+    BoxCloser boxes;
+    std::unique_ptr<zl::Windows> windows = atTheMainWindow(dir);
+    TForm2& main = *windows->form2;
+    MeasuresWindow& measures = *windows->measures;
 
-    TForm2& main() { return *windows->form2; }
-    MeasuresWindow& measures() { return *windows->measures; }
-    SolidWindow& solid() { return *main().solidWindow(); }
-    void use(const char* item) { main().findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
-    QString item(const char* name) { return main().findChild<QAction*>(QString::fromLatin1(name))->text(); }
-    QString menu(const char* name) { return main().findChild<QMenu*>(QString::fromLatin1(name))->title(); }
+    SolidWindow& solid() { return *main.solidWindow(); }
+    void use(const char* item) { main.findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
+    QString item(const char* name) { return main.findChild<QAction*>(QString::fromLatin1(name))->text(); }
+    QString menu(const char* name) { return main.findChild<QMenu*>(QString::fromLatin1(name))->title(); }
     template <typename T>
     static QString text(QWidget& window, const char* name)
     {
@@ -53,18 +59,14 @@ protected:
     // A cone about OZ, its measures and its solid open.
     void openTheWorkWindows()
     {
-        QWidget* surface = main().findChild<QWidget*>(QStringLiteral("Image1"));
+        QWidget* surface = main.findChild<QWidget*>(QStringLiteral("Image1"));
         for (const QPoint p : {QPoint(450, 300), QPoint(480, 300), QPoint(450, 260)}) {
             QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, p);
         }
-        QTest::mouseClick(main().findChild<QAbstractButton*>(QStringLiteral("xpButton4")), Qt::LeftButton);
+        QTest::mouseClick(main.findChild<QAbstractButton*>(QStringLiteral("xpButton4")), Qt::LeftButton);
         use("BodyMeasuresItem");
         use("SolidBodyItem");
     }
-
-    ContentDirectory dir;
-    BoxCloser boxes;
-    std::unique_ptr<zl::Windows> windows;
 };
 
 // What the pupil sees and hears of our words in one language.
@@ -96,14 +98,14 @@ TEST_P(OwnWordsInEveryLanguage, FollowTheLanguageCommand)
     EXPECT_EQ(menu("CalculationsMenu").toStdString(), c.calculations);
     EXPECT_EQ(item("SnapToGridItem").toStdString(), c.snapToGrid);
     EXPECT_EQ(item("SaveWorkAsItem").toStdString(), c.saveAs);
-    EXPECT_EQ(main().findChild<QWidget*>(QStringLiteral("xpButton4"))->accessibleName().toStdString(), c.revolveOZ);
+    EXPECT_EQ(main.findChild<QWidget*>(QStringLiteral("xpButton4"))->accessibleName().toStdString(), c.revolveOZ);
 
     // Open while the language changed.
-    ASSERT_TRUE(measures().isVisible());
-    EXPECT_EQ(measures().windowTitle().toStdString(), c.measuresTitle);
-    const auto* pieces = measures().findChild<QTableWidget*>(QStringLiteral("PiecesTable"));
+    ASSERT_TRUE(measures.isVisible());
+    EXPECT_EQ(measures.windowTitle().toStdString(), c.measuresTitle);
+    const auto* pieces = measures.findChild<QTableWidget*>(QStringLiteral("PiecesTable"));
     EXPECT_EQ(pieces->horizontalHeaderItem(3)->text().toStdString(), c.piecesColumn);
-    EXPECT_EQ(text<QPushButton>(measures(), "PrintDevelopmentButton").toStdString(), c.printNet);
+    EXPECT_EQ(text<QPushButton>(measures, "PrintDevelopmentButton").toStdString(), c.printNet);
     ASSERT_TRUE(solid().isVisible());
     EXPECT_EQ(text<QPushButton>(solid(), "PlayButton").toStdString(), c.play);
     EXPECT_EQ(text<QCheckBox>(solid(), "CutBox").toStdString(), c.cut);
@@ -118,9 +120,9 @@ TEST_P(OwnWordsInEveryLanguage, FollowTheLanguageCommand)
     EXPECT_EQ(text<QCheckBox>(laterSolid, "CutBox").toStdString(), c.cut);
 
     // The form's own captions, which no language file sets, are the same in every language.
-    EXPECT_EQ(main().windowTitle().toStdString(), "Стереометрія: Зорелад");
+    EXPECT_EQ(main.windowTitle().toStdString(), "Стереометрія: Зорелад");
     EXPECT_EQ(windows->form4->windowTitle().toStdString(), "Тестування");
-    EXPECT_EQ(text<QAbstractButton>(main(), "xpButton4").toStdString(), "|| OZ");
+    EXPECT_EQ(text<QAbstractButton>(main, "xpButton4").toStdString(), "|| OZ");
     EXPECT_TRUE(boxes.seen.empty());
 }
 
@@ -161,9 +163,9 @@ TEST_P(OwnWordsAfterAFailedLoad, StayWithTheCaptionsOnScreen)
     EXPECT_EQ(menu("N5").toStdString(), "Выбор языка");
     EXPECT_EQ(menu("CalculationsMenu").toStdString(), "Вычисления");
     EXPECT_EQ(item("SnapToGridItem").toStdString(), "Привязка к сетке");
-    EXPECT_EQ(main().findChild<QWidget*>(QStringLiteral("xpButton4"))->accessibleName().toStdString(),
+    EXPECT_EQ(main.findChild<QWidget*>(QStringLiteral("xpButton4"))->accessibleName().toStdString(),
               "Вращать профиль вокруг оси OZ");
-    EXPECT_TRUE(main().findChild<QAction*>(QStringLiteral("N8"))->isChecked());
+    EXPECT_TRUE(main.findChild<QAction*>(QStringLiteral("N8"))->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, OwnWordsAfterAFailedLoad,
