@@ -29,6 +29,8 @@
 // language file does not set stay as the form has them.
 namespace {
 
+using zl::test::PrintTo;
+
 // The windows as the pupil finds them once the splash has handed over.
 std::unique_ptr<zl::Windows> atTheMainWindow(const ContentDirectory& content)
 {
