@@ -60,7 +60,7 @@ void scrollSteps(benchmark::State& state, zl::GeometryState& s, zl::DrawingSurfa
     for (auto _ : state) {
         // Forward steps with an occasional wrap keep TurnAngle in the range a pupil reaches.
         if (++pos > 100) pos = s.LastScrollPos = 0;
-        zl::scrollStep(s, surface, zl::TurnAxis::X, zl::kScrollStepXY, pos);
+        zl::scrollStep(s, surface, zl::Axis::Horizontal, zl::kScrollStepXY, pos);
         benchmark::ClobberMemory();
     }
 }

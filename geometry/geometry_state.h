@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/colour.h"
+#include "geometry/axes.h"
 
 #include <array>
 #include <cstdlib>
@@ -64,21 +65,17 @@ private:
 };
 
 // The whole geometry of the program: profile, body and the counters and flags that the
-// drawing, sweeping and turning share. The program makes exactly one.
-// The depth of every profile point: the profile lies in the drawing plane.
-inline constexpr double ProfileDepth = 0.0;
-
-// The axis a sweep revolves the profile about.
-enum class SweepAxis { None, OX, OY, OZ };
-
+// drawing, sweeping and turning share. The program makes exactly one. The profile lies in
+// the drawing plane: its points have no depth of their own (geometry/rotation_formulas.h).
+// The axes and their two sets of letters: geometry/axes.h.
 struct GeometryState {
     // Profile[k - 1] is point k, the k-th click since start-up or the last Clear.
     std::array<ProfilePoint, kMaxProfilePoints> Profile{};
     int PointCount = 0;
     int BodyPointCount = 0;
-    BodyTable BodyX; // horizontal, right positive
-    BodyTable BodyY; // vertical, up positive
-    BodyTable BodyZ; // depth
+    BodyTable BodyX; // horizontal, right positive: the surface's "Y"
+    BodyTable BodyY; // vertical, up positive: the surface's "Z"
+    BodyTable BodyZ; // depth: the pupil's OX
     int StepCount = 0;
     double StepAngle = 0.0;
     double TurnAngle = 0.0;

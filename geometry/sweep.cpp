@@ -1,6 +1,7 @@
 #include "geometry/sweep.h"
 
 #include "geometry/profile.h"
+#include "geometry/rotation_formulas.h"
 
 #include <cmath>
 
@@ -8,34 +9,8 @@ namespace zl {
 
 namespace {
 
-struct Vertex {
-    double x;
-    double y;
-    double z;
-};
-
-// Each axis differs only in where a profile point (px, py, depth d) goes at angle
-// (C, S). The depth signs matter to the turns and are kept exactly as they are.
-struct AboutOX {
-    static Vertex rotate(double px, double py, double d, double C, double S)
-    {
-        return {C * px - S * py, S * px + C * py, d};
-    }
-};
-struct AboutOZ {
-    static Vertex rotate(double px, double py, double d, double C, double S)
-    {
-        return {C * px + S * d, py, C * d - S * px};
-    }
-};
-struct AboutOY {
-    static Vertex rotate(double px, double py, double d, double C, double S)
-    {
-        return {px, C * py - S * d, -(S * py + C * d)};
-    }
-};
-
-template <typename Axis>
+// The three sweeps differ only in the axis, that is in where a profile point goes.
+template <Axis A>
 void sweep(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
 {
     out.show(Readout::ProfileShape, "");
@@ -46,7 +21,6 @@ void sweep(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
     const int w = surface.width();
     const int h = surface.height();
     const int columns = s.BodyPointCount;
-    const double d = ProfileDepth;
     do {
         s.TurnAngle += s.StepAngle;
         const int r = ++s.StepCount;
@@ -57,7 +31,7 @@ void sweep(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
         double* bz = s.BodyZ.row(r);
         for (int c = 0; c < columns; ++c) {
             const ProfilePoint& p = s.Profile[static_cast<std::size_t>(c)];
-            const Vertex v = Axis::rotate(p.x, p.y, d, C, S);
+            const Vertex v = revolve<A>(p.x, p.y, C, S);
             bx[c] = v.x;
             by[c] = v.y;
             bz[c] = v.z;
@@ -74,26 +48,24 @@ void sweep(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
     s.LastMouseY = 0;
 
     showInteger(out, Readout::BodyVertexCount, static_cast<long long>(columns - 1) * s.StepCount);
+    s.lastSweep = sweepAxis(A);
 }
 
 } // namespace
 
 void RevolveOX(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
 {
-    sweep<AboutOX>(s, surface, out);
-    s.lastSweep = SweepAxis::OX;
+    sweep<Axis::Depth>(s, surface, out);
 }
 
 void RevolveOZ(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
 {
-    sweep<AboutOZ>(s, surface, out);
-    s.lastSweep = SweepAxis::OZ;
+    sweep<Axis::Vertical>(s, surface, out);
 }
 
 void RevolveOY(GeometryState& s, DrawingSurface& surface, ReadoutSink& out)
 {
-    sweep<AboutOY>(s, surface, out);
-    s.lastSweep = SweepAxis::OY;
+    sweep<Axis::Horizontal>(s, surface, out);
 }
 
 void densityUp(GeometryState& s, ReadoutSink& out, std::string_view decimalSeparator)

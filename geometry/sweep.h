@@ -14,6 +14,8 @@ namespace zl {
 // the row is made, so a full sweep ends a little past a full turn.
 // A sweep stops at the last table row (10000) even when the turn is not complete, so it
 // always ends, also with a StepAngle of zero or below.
+// The axes carry the pupil's letters, OX the depth axis (geometry/axes.h); the formulas of
+// the three are in geometry/rotation_formulas.h.
 void RevolveOX(GeometryState& s, DrawingSurface& surface, ReadoutSink& out); // depth axis
 void RevolveOZ(GeometryState& s, DrawingSurface& surface, ReadoutSink& out); // vertical axis
 void RevolveOY(GeometryState& s, DrawingSurface& surface, ReadoutSink& out); // horizontal axis

@@ -1,6 +1,7 @@
 #include "geometry/view_turn.h"
 
 #include "geometry/profile.h"
+#include "geometry/rotation_formulas.h"
 #include "geometry/vertex_pair.h"
 
 #include <algorithm>
@@ -13,62 +14,29 @@ namespace zl {
 
 namespace {
 
-// The three turns, for one coordinate (double) or two or four at once (VertexPair,
-// VertexQuad), with the same operations in the same order either way. `moves` tells which
-// tables a turn rewrites.
-struct AboutX {
-    static constexpr std::array<bool, 3> moves{false, true, true};
-    // Y' = C*Y - S*Z, Z' = -(S*Y + C*Z); X stays. A reflection (determinant −1).
-    template <typename T>
-    [[gnu::always_inline]] static void turn(T&, T& y, T& z, const T& C, const T& S)
-    {
-        const T ny = C * y - S * z;
-        z = -(S * y + C * z);
-        y = ny;
-    }
-};
-struct AboutY {
-    static constexpr std::array<bool, 3> moves{true, false, true};
-    // X' = C*X + S*Z, Z' = S*X - C*Z; Y stays. A reflection (determinant −1).
-    template <typename T>
-    [[gnu::always_inline]] static void turn(T& x, T&, T& z, const T& C, const T& S)
-    {
-        const T nx = C * x + S * z;
-        z = S * x - C * z;
-        x = nx;
-    }
-};
-struct AboutZ {
-    static constexpr std::array<bool, 3> moves{true, true, false};
-    // X' = C*X - S*Y, Y' = S*X + C*Y; Z stays. A rotation.
-    template <typename T>
-    [[gnu::always_inline]] static void turn(T& x, T& y, T&, const T& C, const T& S)
-    {
-        const T nx = C * x - S * y;
-        y = S * x + C * y;
-        x = nx;
-    }
-};
+// Which tables a turn about A rewrites: all but the one of its own axis, which it keeps.
+template <Axis A>
+constexpr std::array<bool, 3> kMoves{A != Axis::Horizontal, A != Axis::Vertical, A != Axis::Depth};
 
 // What a turn or a step does to each vertex: one or two turns about the same axis, by the
 // angles whose cosines and sines are given, applied one after the other, to doubles or to
 // vertex pairs or quads (T). Forced inline, like VertexQuad: a quad is only ever worked on
 // inside the function built for AVX2 that turns a row.
-template <typename Axis, std::size_t Turns, typename T = double>
+template <Axis A, std::size_t Turns, typename T = double>
 struct Rotation {
     std::array<T, Turns> C;
     std::array<T, Turns> S;
 
     [[gnu::always_inline]] void operator()(T& x, T& y, T& z) const
     {
-        for (std::size_t k = 0; k < Turns; ++k) Axis::turn(x, y, z, C[k], S[k]);
+        for (std::size_t k = 0; k < Turns; ++k) turnVertex<A>(x, y, z, C[k], S[k]);
     }
 
     // The same rotation for other numbers: each cosine and sine in every lane.
     template <typename U>
-    [[nodiscard, gnu::always_inline]] Rotation<Axis, Turns, U> as() const
+    [[nodiscard, gnu::always_inline]] Rotation<A, Turns, U> as() const
     {
-        Rotation<Axis, Turns, U> r{};
+        Rotation<A, Turns, U> r{};
         for (std::size_t k = 0; k < Turns; ++k) {
             r.C[k] = U(C[k]);
             r.S[k] = U(S[k]);
@@ -132,8 +100,8 @@ RowPass rowPass(GeometryState& s, int r, int w, int h, RowPixels& pixels, const 
 // Turns the vertices of columns c, c + 1, ... at once (a VertexPair or VertexQuad), writes
 // back the tables the turn changes and leaves the turned x and y in `x` and `y`. The same
 // columns a few rows on are asked for meanwhile.
-template <typename Axis, std::size_t Turns, typename Lanes>
-[[gnu::always_inline]] inline void turnLanes(const RowPass& row, int c, const Rotation<Axis, Turns, Lanes>& rotate,
+template <Axis A, std::size_t Turns, typename Lanes>
+[[gnu::always_inline]] inline void turnLanes(const RowPass& row, int c, const Rotation<A, Turns, Lanes>& rotate,
                                              Lanes& x, Lanes& y)
 {
     for (const double* table : row.ahead) prefetch(table + c);
@@ -141,16 +109,16 @@ template <typename Axis, std::size_t Turns, typename Lanes>
     y = Lanes::load(row.y + c);
     Lanes z = Lanes::load(row.z + c);
     rotate(x, y, z);
-    if constexpr (Axis::moves[0]) x.store(row.x + c);
-    if constexpr (Axis::moves[1]) y.store(row.y + c);
-    if constexpr (Axis::moves[2]) z.store(row.z + c);
+    if constexpr (kMoves<A>[0]) x.store(row.x + c);
+    if constexpr (kMoves<A>[1]) y.store(row.y + c);
+    if constexpr (kMoves<A>[2]) z.store(row.z + c);
 }
 
 // Turns and projects columns c and c + 1; a bit for each (bits 0, 1) on the same pixel as
 // before.
-template <typename Axis, std::size_t Turns>
+template <Axis A, std::size_t Turns>
 [[gnu::always_inline]] inline std::uint64_t turnAndProjectPair(const RowPass& row, int c,
-                                                               const Rotation<Axis, Turns, VertexPair>& rotate)
+                                                               const Rotation<A, Turns, VertexPair>& rotate)
 {
     VertexPair x, y;
     turnLanes(row, c, rotate, x, y);
@@ -158,9 +126,9 @@ template <typename Axis, std::size_t Turns>
 }
 
 // Turns and projects column c alone; its bit (bit 0) when on the same pixel as before.
-template <typename Axis, std::size_t Turns>
+template <Axis A, std::size_t Turns>
 [[gnu::always_inline]] inline std::uint64_t turnAndProjectOne(const RowPass& row, int c,
-                                                              const Rotation<Axis, Turns>& rotate)
+                                                              const Rotation<A, Turns>& rotate)
 {
     rotate(row.x[c], row.y[c], row.z[c]);
     row.projected[c] = project(row.w, row.h, row.x[c], row.y[c]);
@@ -169,8 +137,8 @@ template <typename Axis, std::size_t Turns>
 
 // Turns row r of the tables in place and projects it into `pixels`, in one pass, two
 // vertices at a time. Returns the columns whose vertex lies on the same pixel as in `other`.
-template <typename Axis, std::size_t Turns>
-Columns turnAndProjectRow(GeometryState& s, int r, int w, int h, const Rotation<Axis, Turns>& rotate,
+template <Axis A, std::size_t Turns>
+Columns turnAndProjectRow(GeometryState& s, int r, int w, int h, const Rotation<A, Turns>& rotate,
                           RowPixels& pixels, const RowPixels& other)
 {
     const RowPass row = rowPass(s, r, w, h, pixels, other);
@@ -194,9 +162,9 @@ Columns turnAndProjectRow(GeometryState& s, int r, int w, int h, const Rotation<
 // alone has no fused multiply-add that could merge a multiplication into an addition: the
 // tables and the pixels are the same to the bit. The columns left after the quads go in a
 // pair and one alone, as there.
-template <typename Axis, std::size_t Turns>
+template <Axis A, std::size_t Turns>
 __attribute__((target("avx2"))) Columns turnAndProjectRowAvx2(GeometryState& s, int r, int w, int h,
-                                                              const Rotation<Axis, Turns>& rotate,
+                                                              const Rotation<A, Turns>& rotate,
                                                               RowPixels& pixels, const RowPixels& other)
 {
     const RowPass row = rowPass(s, r, w, h, pixels, other);
@@ -225,8 +193,8 @@ __attribute__((target("avx2"))) Columns turnAndProjectRowAvx2(GeometryState& s, 
 #endif
 
 // The same, one vertex at a time, in plain doubles: the reference the wider paths equal.
-template <typename Axis, std::size_t Turns>
-Columns turnAndProjectRowPlain(GeometryState& s, int r, int w, int h, const Rotation<Axis, Turns>& rotate,
+template <Axis A, std::size_t Turns>
+Columns turnAndProjectRowPlain(GeometryState& s, int r, int w, int h, const Rotation<A, Turns>& rotate,
                                RowPixels& pixels, const RowPixels& other)
 {
     const RowPass row = rowPass(s, r, w, h, pixels, other);
@@ -241,8 +209,8 @@ Columns turnAndProjectRowPlain(GeometryState& s, int r, int w, int h, const Rota
     return same;
 }
 
-template <typename Axis, std::size_t Turns>
-using RowTurn = Columns (*)(GeometryState&, int, int, int, const Rotation<Axis, Turns>&, RowPixels&,
+template <Axis A, std::size_t Turns>
+using RowTurn = Columns (*)(GeometryState&, int, int, int, const Rotation<A, Turns>&, RowPixels&,
                             const RowPixels&);
 
 #ifdef ZL_VERTEX_QUAD_AVX2
@@ -270,22 +238,22 @@ TurnPath& currentTurnPath()
 // AVX2 in functions of this file alone (what they share with the rest of the program is
 // inlined into them, or built without AVX2 and called), and runs only where the processor
 // has AVX2.
-template <typename Axis, std::size_t Turns>
-RowTurn<Axis, Turns> rowTurnForChosenPath()
+template <Axis A, std::size_t Turns>
+RowTurn<A, Turns> rowTurnForChosenPath()
 {
     switch (currentTurnPath()) {
     case TurnPath::Plain:
-        return &turnAndProjectRowPlain<Axis, Turns>;
+        return &turnAndProjectRowPlain<A, Turns>;
     case TurnPath::FourLanes:
 #ifdef ZL_VERTEX_QUAD_AVX2
-        return &turnAndProjectRowAvx2<Axis, Turns>;
+        return &turnAndProjectRowAvx2<A, Turns>;
 #else
         break;   // never chosen without AVX2
 #endif
     case TurnPath::TwoLanes:
         break;
     }
-    return &turnAndProjectRow<Axis, Turns>;
+    return &turnAndProjectRow<A, Turns>;
 }
 
 // The segments of a row that the next row draws again, on exactly the same pixels: segment c
@@ -307,8 +275,8 @@ std::uint64_t segmentsDrawnAgain(std::uint64_t sameVertex, std::uint64_t sameVer
 // of the point it ends at, leaving the picture and the drawing state exactly as drawing every
 // segment in order would. Each row is turned and projected one row ahead of its drawing, so
 // that the segments the next row repeats are known (segmentsDrawnAgain).
-template <typename Axis, std::size_t Turns>
-void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<Axis, Turns>& rotate)
+template <Axis A, std::size_t Turns>
+void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<A, Turns>& rotate)
 {
     const int rows = s.StepCount;
     const int columns = s.BodyPointCount;
@@ -318,7 +286,7 @@ void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<Axis,
     Columns inRow{};
     for (int c = 1; c < columns; ++c) inRow[static_cast<std::size_t>(c / 64)] |= std::uint64_t{1} << (c % 64);
 
-    const RowTurn<Axis, Turns> turnRow = rowTurnForChosenPath<Axis, Turns>();
+    const RowTurn<A, Turns> turnRow = rowTurnForChosenPath<A, Turns>();
     RowPixels a{};
     RowPixels b{};
     RowPixels* current = &a;
@@ -349,12 +317,12 @@ void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<Axis,
 
 // The tables turned as turnAndDraw turns them, row by row on the same path, with nothing
 // drawn: for a picture that the same event replaces before it can be seen.
-template <typename Axis, std::size_t Turns>
-void turnOnly(GeometryState& s, int w, int h, const Rotation<Axis, Turns>& rotate)
+template <Axis A, std::size_t Turns>
+void turnOnly(GeometryState& s, int w, int h, const Rotation<A, Turns>& rotate)
 {
     const int rows = s.StepCount;
     if (rows < 1 || s.BodyPointCount < 1) return;
-    const RowTurn<Axis, Turns> turnRow = rowTurnForChosenPath<Axis, Turns>();
+    const RowTurn<A, Turns> turnRow = rowTurnForChosenPath<A, Turns>();
     RowPixels pixels{};
     RowPixels other{};
     for (int r = 1; r <= rows; ++r) (void)turnRow(s, r, w, h, rotate, pixels, other);
@@ -375,14 +343,14 @@ Colour penAfterTurn(const GeometryState& s)
 }
 
 // One drawn turn: blank surface, white pen, the body turned by TurnAngle and drawn.
-template <typename Axis>
+template <Axis A>
 void turn(GeometryState& s, DrawingSurface& surface)
 {
     startTurnPicture(surface);
     const double angle = turnAngle(s);
     if (s.StepCount < 1) return;
     s.PenPlaced = true;
-    turnAndDraw(s, surface, Rotation<Axis, 1>{{std::cos(angle)}, {std::sin(angle)}});
+    turnAndDraw(s, surface, Rotation<A, 1>{{std::cos(angle)}, {std::sin(angle)}});
 }
 
 // A step: two turns, TurnAngle advanced by delta after each. The first picture is replaced
@@ -393,7 +361,7 @@ void turn(GeometryState& s, DrawingSurface& surface)
 // A step that another step of the same event follows is not drawn at all: the next one's
 // first turn blanks the surface and sets brush and pen anew, so of this step only the
 // tables, TurnAngle and PenPlaced outlive the event, and they are the same either way.
-template <typename Axis>
+template <Axis A>
 void step(GeometryState& s, DrawingSurface& surface, double delta, bool drawn = true)
 {
     const double first = turnAngle(s);
@@ -408,7 +376,7 @@ void step(GeometryState& s, DrawingSurface& surface, double delta, bool drawn = 
     const double second = turnAngle(s);
     if (s.StepCount >= 1) {
         s.PenPlaced = true;
-        const Rotation<Axis, 2> both{{std::cos(first), std::cos(second)}, {std::sin(first), std::sin(second)}};
+        const Rotation<A, 2> both{{std::cos(first), std::cos(second)}, {std::sin(first), std::sin(second)}};
         if (drawn) {
             turnAndDraw(s, surface, both);
         } else {
@@ -418,12 +386,12 @@ void step(GeometryState& s, DrawingSurface& surface, double delta, bool drawn = 
     s.TurnAngle += delta;
 }
 
-void step(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta, bool drawn = true)
+void step(GeometryState& s, DrawingSurface& surface, Axis axis, double delta, bool drawn = true)
 {
     switch (axis) {
-    case TurnAxis::X: step<AboutX>(s, surface, delta, drawn); break;
-    case TurnAxis::Y: step<AboutY>(s, surface, delta, drawn); break;
-    case TurnAxis::Z: step<AboutZ>(s, surface, delta, drawn); break;
+    case Axis::Horizontal: step<Axis::Horizontal>(s, surface, delta, drawn); break;
+    case Axis::Vertical: step<Axis::Vertical>(s, surface, delta, drawn); break;
+    case Axis::Depth: step<Axis::Depth>(s, surface, delta, drawn); break;
     }
 }
 
@@ -454,11 +422,11 @@ bool chooseTurnPath(TurnPath path)
 
 TurnPath chosenTurnPath() { return currentTurnPath(); }
 
-void TurnX(GeometryState& s, DrawingSurface& surface) { turn<AboutX>(s, surface); }
-void TurnY(GeometryState& s, DrawingSurface& surface) { turn<AboutY>(s, surface); }
-void TurnZ(GeometryState& s, DrawingSurface& surface) { turn<AboutZ>(s, surface); }
+void TurnX(GeometryState& s, DrawingSurface& surface) { turn<Axis::Horizontal>(s, surface); }
+void TurnY(GeometryState& s, DrawingSurface& surface) { turn<Axis::Vertical>(s, surface); }
+void TurnZ(GeometryState& s, DrawingSurface& surface) { turn<Axis::Depth>(s, surface); }
 
-bool scrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta,
+bool scrollStep(GeometryState& s, DrawingSurface& surface, Axis axis, double delta,
                 int position)
 {
     const int last = s.LastScrollPos;
@@ -496,8 +464,8 @@ bool mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink
     // the second's in this same event, so only the last is drawn.
     const bool aboutX = down || up;
     const bool aboutY = right || left;
-    if (aboutX) step(s, surface, TurnAxis::X, down ? kScrollStepXY : -kScrollStepXY, !aboutY);
-    if (aboutY) step(s, surface, TurnAxis::Y, right ? -kScrollStepXY : kScrollStepXY);
+    if (aboutX) step(s, surface, Axis::Horizontal, down ? kScrollStepXY : -kScrollStepXY, !aboutY);
+    if (aboutY) step(s, surface, Axis::Vertical, right ? -kScrollStepXY : kScrollStepXY);
 
     s.LastMouseX = X;
     s.LastMouseY = Y;

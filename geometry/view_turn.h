@@ -6,19 +6,11 @@
 
 namespace zl {
 
-enum class TurnAxis {
-    X, // horizontal: keeps BodyX
-    Y, // vertical: keeps BodyY
-    Z, // depth: keeps BodyZ
-};
-
-// One turn: blanks the surface, maps every stored vertex in place by TurnAngle and draws
-// the turned body. About Z the map is a rotation. About X and Y it is a reflection, not a
-// rotation: its matrix, [[C, −S], [−S, −C]] about X and [[C, S], [S, −C]] about Y (C and S
-// the cosine and sine of TurnAngle), has determinant −1, and the depth changes sign. So one
-// TurnX or TurnY shows a mirror image, and two calls with T and T + d amount to a plain
-// rotation by d, which is what a scroll step is; two TurnZ calls amount to a rotation by
-// 2T + d.
+// One turn: blanks the surface, maps every stored vertex in place by TurnAngle and draws the
+// turned body. TurnX turns about the horizontal axis and keeps BodyX, TurnY about the vertical
+// one and keeps BodyY, TurnZ about the depth axis and keeps BodyZ (geometry/axes.h). TurnX and
+// TurnY do not rotate: each is a reflection, and two of them, with T and T + d, make a scroll
+// step's rotation by d; TurnZ is a rotation (geometry/rotation_formulas.h).
 void TurnX(GeometryState& s, DrawingSurface& surface);
 void TurnY(GeometryState& s, DrawingSurface& surface);
 void TurnZ(GeometryState& s, DrawingSurface& surface);
@@ -38,10 +30,11 @@ bool chooseTurnPath(TurnPath path);
 inline constexpr double kScrollStepXY = 0.05; // ScrollBar1, ScrollBar2 and the mouse
 inline constexpr double kScrollStepZ = 0.01;  // ScrollBar3
 
-// A scroll bar reported `position`: one step of two turns forward when it grew, backward
-// when it shrank, none when equal. The last position is shared by all three bars. True
+// A scroll bar reported `position`: one step of two turns about `axis` (ScrollBar1 the
+// vertical axis, ScrollBar2 the horizontal one, ScrollBar3 the depth axis) forward when it
+// grew, backward when it shrank, none when equal. The last position is shared by all three bars. True
 // when the surface was drawn on, so that the window repaints only a changed picture.
-bool scrollStep(GeometryState& s, DrawingSurface& surface, TurnAxis axis, double delta,
+bool scrollStep(GeometryState& s, DrawingSurface& surface, Axis axis, double delta,
                 int position);
 
 // The cursor moved over the surface to pixel (X, Y): shows its coordinates and, once a

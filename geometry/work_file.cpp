@@ -36,16 +36,7 @@ constexpr double kMaxStep = 10.0;
 constexpr int kCentreX = kSurfaceWidth / 2;
 constexpr int kCentreY = kSurfaceHeight / 2;
 
-std::string_view axisName(SweepAxis axis)
-{
-    switch (axis) {
-    case SweepAxis::OX: return "OX";
-    case SweepAxis::OY: return "OY";
-    case SweepAxis::OZ: return "OZ";
-    case SweepAxis::None: break;
-    }
-    return kNoAxis;
-}
+std::string_view axisName(SweepAxis axis) { return axis == SweepAxis::None ? kNoAxis : sweepAxisName(axis); }
 
 // A number as the file writes it: the shortest text that reads back as the same double.
 std::string numberText(double value)

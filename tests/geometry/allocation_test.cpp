@@ -34,8 +34,8 @@ TEST(Geometry, OperationsAllocateNothing)
     zl::TurnX(s, surface);
     zl::TurnY(s, surface);
     zl::TurnZ(s, surface);
-    zl::scrollStep(s, surface, zl::TurnAxis::X, zl::kScrollStepXY, 5);
-    zl::scrollStep(s, surface, zl::TurnAxis::Z, zl::kScrollStepZ, 2);
+    zl::scrollStep(s, surface, zl::Axis::Horizontal, zl::kScrollStepXY, 5);
+    zl::scrollStep(s, surface, zl::Axis::Depth, zl::kScrollStepZ, 2);
     zl::mouseMoveOverSurface(s, surface, out, 3, 4);
     zl::mouseMoveOverSurface(s, surface, out, 6, 7);
     zl::Clear(s, surface, out);

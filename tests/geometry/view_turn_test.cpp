@@ -9,7 +9,7 @@
 #include <vector>
 
 using zl::Readout;
-using zl::TurnAxis;
+using zl::Axis;
 
 namespace {
 
@@ -54,7 +54,7 @@ struct BodyFixture : Fixture {
 
 struct IdentityCase {
     const char* name;
-    TurnAxis axis;
+    Axis axis;
     double startAngle;
 };
 
@@ -76,10 +76,10 @@ TEST_P(TurnStepIdentity, ForwardThenBackwardRestoresTheBody)
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, TurnStepIdentity, testing::Values(
-    IdentityCase{"AboutXFromZero", TurnAxis::X, 0.0},
-    IdentityCase{"AboutXFromAnyAngle", TurnAxis::X, 2.3},
-    IdentityCase{"AboutYFromZero", TurnAxis::Y, 0.0},
-    IdentityCase{"AboutYFromNegative", TurnAxis::Y, -4.0}),
+    IdentityCase{"AboutXFromZero", Axis::Horizontal, 0.0},
+    IdentityCase{"AboutXFromAnyAngle", Axis::Horizontal, 2.3},
+    IdentityCase{"AboutYFromZero", Axis::Vertical, 0.0},
+    IdentityCase{"AboutYFromNegative", Axis::Vertical, -4.0}),
     zl::test::CaseName());
 
 TEST(TurnStep, AboutXIsAPlainRotationByTheStep)
@@ -87,7 +87,7 @@ TEST(TurnStep, AboutXIsAPlainRotationByTheStep)
     BodyFixture f;
     f.s.TurnAngle = 1.7;
     const double Y = f.s.BodyY.at(5, 3), Z = f.s.BodyZ.at(5, 3), X = f.s.BodyX.at(5, 3);
-    zl::scrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 1);
+    zl::scrollStep(f.s, f.surface, Axis::Horizontal, zl::kScrollStepXY, 1);
     const double d = zl::kScrollStepXY;
     EXPECT_NEAR(f.s.BodyY.at(5, 3), std::cos(d) * Y + std::sin(d) * Z, 1e-9);
     EXPECT_NEAR(f.s.BodyZ.at(5, 3), -std::sin(d) * Y + std::cos(d) * Z, 1e-9);
@@ -100,7 +100,7 @@ TEST(TurnStep, AboutZGrowsWithTheAngle)
     const double radius = std::hypot(f.s.BodyX.at(1, 5), f.s.BodyY.at(1, 5));
     double angle = std::atan2(f.s.BodyY.at(1, 5), f.s.BodyX.at(1, 5));
     for (int i = 0, pos = 1; i < 3; ++i, ++pos) {
-        zl::scrollStep(f.s, f.surface, TurnAxis::Z, zl::kScrollStepZ, pos);
+        zl::scrollStep(f.s, f.surface, Axis::Depth, zl::kScrollStepZ, pos);
         const double now = std::atan2(f.s.BodyY.at(1, 5), f.s.BodyX.at(1, 5));
         EXPECT_NEAR(now - angle, 0.01 + 0.04 * i, 1e-9) << "step " << i + 1;
         EXPECT_NEAR(std::hypot(f.s.BodyX.at(1, 5), f.s.BodyY.at(1, 5)), radius, 1e-9);
@@ -179,7 +179,7 @@ TEST(Turn, OneColourBodyDrawsEverySegmentItHas)
     f.s.StepAngle = 0.002; // dense: most segments repeat from row to row
     zl::RevolveOZ(f.s, f.surface, f.out);
     f.surface.ops.clear();
-    zl::scrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 1);
+    zl::scrollStep(f.s, f.surface, Axis::Horizontal, zl::kScrollStepXY, 1);
 
     EXPECT_EQ(drawnSegments(f.surface.ops), bodySegments(f.s));
     // The pen ends at the last vertex, as if every one had been drawn.
@@ -192,7 +192,7 @@ TEST(Turn, WithoutABodyOnlyBlanks)
     f.clickFive();
     zl::Clear(f.s, f.surface, f.out);
     f.surface.ops.clear();
-    zl::scrollStep(f.s, f.surface, TurnAxis::X, zl::kScrollStepXY, 3);
+    zl::scrollStep(f.s, f.surface, Axis::Horizontal, zl::kScrollStepXY, 3);
     EXPECT_EQ(f.surface.count("Rectangle"), 1);
     EXPECT_EQ(f.surface.count("LineTo"), 0);
     EXPECT_FALSE(f.s.PenPlaced);
@@ -203,12 +203,12 @@ TEST(Turn, WithoutABodyOnlyBlanks)
 // two drawn turns would.
 TEST(TurnStep, LeavesTheSurfaceAsTwoDrawnTurnsWould)
 {
-    for (TurnAxis axis : {TurnAxis::X, TurnAxis::Y, TurnAxis::Z}) {
+    for (Axis axis : {Axis::Horizontal, Axis::Vertical, Axis::Depth}) {
         BodyFixture a;
         BodyFixture b;
         zl::scrollStep(a.s, a.surface, axis, 0.05, 1);
 
-        auto turn = axis == TurnAxis::X ? &zl::TurnX : axis == TurnAxis::Y ? &zl::TurnY : &zl::TurnZ;
+        auto turn = axis == Axis::Horizontal ? &zl::TurnX : axis == Axis::Vertical ? &zl::TurnY : &zl::TurnZ;
         turn(b.s, b.surface);
         b.s.TurnAngle += 0.05;
         b.surface.ops.clear();
@@ -234,20 +234,20 @@ TEST(TurnStep, LeavesTheSurfaceAsTwoDrawnTurnsWould)
 TEST(ScrollSteps, SharesOnePositionAcrossTheBars)
 {
     BodyFixture f;
-    zl::scrollStep(f.s, f.surface, TurnAxis::Y, 0.05, 50);
+    zl::scrollStep(f.s, f.surface, Axis::Vertical, 0.05, 50);
     EXPECT_NEAR(f.s.TurnAngle, 0.1, 1e-15);
     EXPECT_EQ(f.s.LastScrollPos, 50);
     // ScrollBar2 from 0 to 1 is compared with 50: a backward step.
-    zl::scrollStep(f.s, f.surface, TurnAxis::X, 0.05, 1);
+    zl::scrollStep(f.s, f.surface, Axis::Horizontal, 0.05, 1);
     EXPECT_NEAR(f.s.TurnAngle, 0.0, 1e-15);
     // The same position again turns nothing, however the bar got there.
     const Snapshot before = snapshot(f.s);
     f.surface.ops.clear();
-    zl::scrollStep(f.s, f.surface, TurnAxis::X, 0.05, 1);
+    zl::scrollStep(f.s, f.surface, Axis::Horizontal, 0.05, 1);
     EXPECT_TRUE(f.surface.ops.empty());
     EXPECT_EQ(maxDifference(before, snapshot(f.s)), 0.0);
     // One step however far the position moved.
-    zl::scrollStep(f.s, f.surface, TurnAxis::X, 0.05, 100);
+    zl::scrollStep(f.s, f.surface, Axis::Horizontal, 0.05, 100);
     EXPECT_NEAR(f.s.TurnAngle, 0.1, 1e-15);
 }
 
@@ -255,9 +255,9 @@ TEST(ScrollSteps, IgnoresBodyReadyAndRunsBelowMinusFullTurn)
 {
     BodyFixture f;
     f.click(10, 10); // BodyReady false, the tables untouched
-    for (int pos = -1; pos > -70; --pos) zl::scrollStep(f.s, f.surface, TurnAxis::Y, 0.05, pos);
+    for (int pos = -1; pos > -70; --pos) zl::scrollStep(f.s, f.surface, Axis::Vertical, 0.05, pos);
     f.surface.ops.clear();
-    zl::scrollStep(f.s, f.surface, TurnAxis::Y, 0.05, -70);
+    zl::scrollStep(f.s, f.surface, Axis::Vertical, 0.05, -70);
     EXPECT_NEAR(f.s.TurnAngle, -7.0, 1e-9);
     // The extra column of the new point still holds 0.0: every row runs on to the centre.
     EXPECT_GT(f.surface.count("LineTo(450,300)"), 0);
@@ -268,7 +268,7 @@ TEST(ScrollSteps, TurnSetsTheAngleBackPastAFullTurn)
 {
     BodyFixture f;
     f.s.TurnAngle = 6.3;
-    zl::scrollStep(f.s, f.surface, TurnAxis::Z, 0.01, 1);
+    zl::scrollStep(f.s, f.surface, Axis::Depth, 0.01, 1);
     // The first turn finds 6.3 > 2π and starts again from 0.
     EXPECT_NEAR(f.s.TurnAngle, 0.02, 1e-15);
 }

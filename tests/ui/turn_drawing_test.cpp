@@ -1,4 +1,5 @@
 #include "geometry/profile.h"
+#include "geometry/rotation_formulas.h"
 #include "geometry/sweep.h"
 #include "geometry/view_turn.h"
 #include "ui/picture/image_surface.h"
@@ -11,19 +12,21 @@
 #include <random>
 #include <string>
 
-// The turns draw a body with tricks that leave parts of the drawing out. Whatever they are,
-// the picture, the tables and the drawing state after every turn, scroll step and mouse
-// movement must equal those of the plain drawing below, which turns every vertex and draws
-// every segment in order, through the same rasterizer.
+// The turns draw a body with tricks that leave parts of the drawing out, and turn it two or
+// four vertices at a time. Whatever they are, the picture, the tables and the drawing state
+// after every turn, scroll step and mouse movement must equal those of the plain drawing
+// below, which maps every vertex with the formulas of geometry/rotation_formulas.h, one at a
+// time in plain doubles, and draws every segment in order, through the same rasterizer. The
+// formulas themselves are checked against numbers worked out by hand (geometry_tests).
 namespace {
 
 using zl::GeometryState;
 using zl::ImageSurface;
-using zl::TurnAxis;
+using zl::Axis;
 
 // The plain turn: blank, white pen, and for every row and every vertex in order the
 // turned vertex is written back and a line drawn to it in its point's colour.
-void plainTurn(GeometryState& s, ImageSurface& surface, TurnAxis axis)
+void plainTurn(GeometryState& s, ImageSurface& surface, Axis axis)
 {
     zl::BlankSurface(surface);
     surface.setPenColour(zl::kWhite);
@@ -34,15 +37,10 @@ void plainTurn(GeometryState& s, ImageSurface& surface, TurnAxis axis)
     const double S = std::sin(s.TurnAngle);
     for (int r = 1; r <= s.StepCount; ++r) {
         for (int c = 1; c <= s.BodyPointCount; ++c) {
-            const double X = s.BodyX.at(r, c);
-            const double Y = s.BodyY.at(r, c);
-            const double Z = s.BodyZ.at(r, c);
-            double x = X, y = Y, z = Z;
-            switch (axis) {
-            case TurnAxis::X: y = C * Y - S * Z; z = -(S * Y + C * Z); break;
-            case TurnAxis::Y: x = C * X + S * Z; z = S * X - C * Z; break;
-            case TurnAxis::Z: x = C * X - S * Y; y = S * X + C * Y; break;
-            }
+            double x = s.BodyX.at(r, c);
+            double y = s.BodyY.at(r, c);
+            double z = s.BodyZ.at(r, c);
+            zl::turnVertex(axis, x, y, z, C, S);
             surface.setPenColour(s.Profile[static_cast<std::size_t>(c - 1)].colour);
             const zl::Pixel p = zl::project(surface, x, y);
             if (c == 1) surface.MoveTo(p.x, p.y);
@@ -54,7 +52,7 @@ void plainTurn(GeometryState& s, ImageSurface& surface, TurnAxis axis)
     }
 }
 
-void plainStep(GeometryState& s, ImageSurface& surface, TurnAxis axis, double delta)
+void plainStep(GeometryState& s, ImageSurface& surface, Axis axis, double delta)
 {
     plainTurn(s, surface, axis);
     s.TurnAngle += delta;
@@ -62,7 +60,7 @@ void plainStep(GeometryState& s, ImageSurface& surface, TurnAxis axis, double de
     s.TurnAngle += delta;
 }
 
-void plainScroll(GeometryState& s, ImageSurface& surface, TurnAxis axis, double delta, int position)
+void plainScroll(GeometryState& s, ImageSurface& surface, Axis axis, double delta, int position)
 {
     if (position > s.LastScrollPos) plainStep(s, surface, axis, delta);
     if (position < s.LastScrollPos) plainStep(s, surface, axis, -delta);
@@ -77,10 +75,10 @@ void plainMouseMove(GeometryState& s, ImageSurface& surface, int X, int Y)
     }
     const int LX = s.LastMouseX;
     const int LY = s.LastMouseY;
-    if (Y > LY && LX - 5 < X && X < LX + 5) plainStep(s, surface, TurnAxis::X, 0.05);
-    if (Y < LY && LX - 5 < X && X < LX + 5) plainStep(s, surface, TurnAxis::X, -0.05);
-    if (X > LX && LY - 5 < Y && Y < LY + 5) plainStep(s, surface, TurnAxis::Y, -0.05);
-    if (X < LX && LY - 5 < Y && Y < LY + 5) plainStep(s, surface, TurnAxis::Y, 0.05);
+    if (Y > LY && LX - 5 < X && X < LX + 5) plainStep(s, surface, Axis::Horizontal, 0.05);
+    if (Y < LY && LX - 5 < X && X < LX + 5) plainStep(s, surface, Axis::Horizontal, -0.05);
+    if (X > LX && LY - 5 < Y && Y < LY + 5) plainStep(s, surface, Axis::Vertical, -0.05);
+    if (X < LX && LY - 5 < Y && Y < LY + 5) plainStep(s, surface, Axis::Vertical, 0.05);
     s.LastMouseX = X;
     s.LastMouseY = Y;
 }
@@ -183,14 +181,14 @@ TEST_P(TurnDrawing, EqualsThePlainDrawingAfterEveryStep)
             const double angle = std::uniform_real_distribution<double>(-7.0, 7.0)(random);
             p.program->TurnAngle = angle;
             p.plain->TurnAngle = angle;
-            const auto turnAxis = static_cast<TurnAxis>(uniform(0, 2));
-            if (turnAxis == TurnAxis::X) zl::TurnX(*p.program, p.programSurface);
-            if (turnAxis == TurnAxis::Y) zl::TurnY(*p.program, p.programSurface);
-            if (turnAxis == TurnAxis::Z) zl::TurnZ(*p.program, p.programSurface);
+            const auto turnAxis = static_cast<Axis>(uniform(0, 2));
+            if (turnAxis == Axis::Horizontal) zl::TurnX(*p.program, p.programSurface);
+            if (turnAxis == Axis::Vertical) zl::TurnY(*p.program, p.programSurface);
+            if (turnAxis == Axis::Depth) zl::TurnZ(*p.program, p.programSurface);
             plainTurn(*p.plain, p.plainSurface, turnAxis);
         } else if (kind == 1) {
-            const auto bar = static_cast<TurnAxis>(uniform(0, 2));
-            const double delta = bar == TurnAxis::Z ? zl::kScrollStepZ : zl::kScrollStepXY;
+            const auto bar = static_cast<Axis>(uniform(0, 2));
+            const double delta = bar == Axis::Depth ? zl::kScrollStepZ : zl::kScrollStepXY;
             const int position = uniform(0, 100);
             zl::scrollStep(*p.program, p.programSurface, bar, delta, position);
             plainScroll(*p.plain, p.plainSurface, bar, delta, position);

@@ -281,17 +281,17 @@ void TForm2::xpButton17Click()
 
 void TForm2::ScrollBar1Scroll(int position)
 {
-    if (zl::scrollStep(*m_geometry, *m_surface, zl::TurnAxis::Y, zl::kScrollStepXY, position)) refreshSurface();
+    if (zl::scrollStep(*m_geometry, *m_surface, zl::Axis::Vertical, zl::kScrollStepXY, position)) refreshSurface();
 }
 
 void TForm2::ScrollBar2Scroll(int position)
 {
-    if (zl::scrollStep(*m_geometry, *m_surface, zl::TurnAxis::X, zl::kScrollStepXY, position)) refreshSurface();
+    if (zl::scrollStep(*m_geometry, *m_surface, zl::Axis::Horizontal, zl::kScrollStepXY, position)) refreshSurface();
 }
 
 void TForm2::ScrollBar3Scroll(int position)
 {
-    if (zl::scrollStep(*m_geometry, *m_surface, zl::TurnAxis::Z, zl::kScrollStepZ, position)) refreshSurface();
+    if (zl::scrollStep(*m_geometry, *m_surface, zl::Axis::Depth, zl::kScrollStepZ, position)) refreshSurface();
 }
 
 void TForm2::N2Click() { close(); }
