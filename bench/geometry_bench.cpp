@@ -1,8 +1,8 @@
 // The hot path of the program: one scroll step of the largest body (10000 rows of 100
 // points) rewrites the tables twice and draws the body, inside one event. Measured on the
-// image surface, against one QPainter::drawLine per segment, and against the bare table
-// traffic of the same two turns. Beside it, a frame of the same body in the solid view,
-// against a plain QPainter drawing of the same triangles.
+// image surface, against one QPainter::drawLine per segment, against the bare table traffic
+// of the same two turns, and on each turn path. Beside it, a frame of the same body in the
+// solid view, against a plain QPainter drawing of the same triangles.
 
 #include "geometry/profile.h"
 #include "geometry/sweep.h"
@@ -30,6 +30,7 @@
 #include <fstream>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace {
@@ -54,13 +55,16 @@ std::unique_ptr<zl::GeometryState> makeBody(int points, double stepAngle, bool m
 
 using bench::kMaxBodyStep;
 
-void scrollSteps(benchmark::State& state, zl::GeometryState& s, zl::DrawingSurface& surface)
+// ScrollBar2 steps on `path`; on the widest this processor has, as in the program, unless
+// told.
+void scrollSteps(benchmark::State& state, zl::GeometryState& s, zl::DrawingSurface& surface,
+                 zl::TurnPath path = zl::widestTurnPath())
 {
     int pos = 0;
     for (auto _ : state) {
         // Forward steps with an occasional wrap keep TurnAngle in the range a pupil reaches.
         if (++pos > 100) pos = s.LastScrollPos = 0;
-        zl::scrollStep(s, surface, zl::Axis::Horizontal, zl::kScrollStepXY, pos);
+        zl::scrollStep(s, surface, zl::Axis::Horizontal, zl::kScrollStepXY, pos, path);
         benchmark::ClobberMemory();
     }
 }
@@ -72,6 +76,35 @@ void BM_ScrollStepMaxBody(benchmark::State& state)
     scrollSteps(state, *s, surface);
 }
 BENCHMARK(BM_ScrollStepMaxBody)->Unit(benchmark::kMillisecond);
+
+// What each turn path gains: the same step on each path this processor has, drawn, and with
+// nothing drawn (the turn of the tables, the projection and the choice of the segments).
+// Registered in main() as BM_ScrollStepMaxBodyOn:<path> and BM_ScrollStepMaxBodyUndrawnOn:<path>.
+void scrollStepMaxBodyOnPath(benchmark::State& state, zl::TurnPath path)
+{
+    auto s = makeBody(100, kMaxBodyStep);
+    zl::ImageSurface surface;
+    scrollSteps(state, *s, surface, path);
+}
+
+void scrollStepMaxBodyUndrawnOnPath(benchmark::State& state, zl::TurnPath path)
+{
+    auto s = makeBody(100, kMaxBodyStep);
+    NullSurface surface;
+    scrollSteps(state, *s, surface, path);
+}
+
+void registerTurnPaths()
+{
+    for (const zl::TurnPath path : zl::kTurnPaths) {
+        if (!zl::hasTurnPath(path)) continue;
+        const std::string name(zl::turnPathName(path));
+        benchmark::RegisterBenchmark(("BM_ScrollStepMaxBodyOn:" + name).c_str(), scrollStepMaxBodyOnPath, path)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ScrollStepMaxBodyUndrawnOn:" + name).c_str(), scrollStepMaxBodyUndrawnOnPath, path)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
 
 void BM_ScrollStepMaxBodyManyColours(benchmark::State& state)
 {
@@ -318,6 +351,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zl::initResources();   // the main window's pictures
+    registerTurnPaths();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 
@@ -225,31 +226,22 @@ bool hasAvx2()
 }
 #endif
 
-TurnPath widestTurnPath() { return hasTurnPath(TurnPath::FourLanes) ? TurnPath::FourLanes : TurnPath::TwoLanes; }
-
-// The path every turn takes: the widest this processor has, unless one was chosen.
-TurnPath& currentTurnPath()
-{
-    static TurnPath path = widestTurnPath();
-    return path;
-}
-
-// The row turn of the chosen path, the only place that dispatches. The AVX2 one is built for
-// AVX2 in functions of this file alone (what they share with the rest of the program is
-// inlined into them, or built without AVX2 and called), and runs only where the processor
-// has AVX2.
+// The row turn of `path`: the door to the kernels, the only place that chooses one. The AVX2
+// one is built for AVX2 in functions of this file alone (what they share with the rest of the
+// program is inlined into them, or built without AVX2 and called), and runs only where the
+// processor has AVX2.
 template <Axis A, std::size_t Turns>
-RowTurn<A, Turns> rowTurnForChosenPath()
+RowTurn<A, Turns> rowTurnFor(TurnPath path)
 {
-    switch (currentTurnPath()) {
+    assert(hasTurnPath(path) && "a turn path this processor lacks");
+    switch (path) {
     case TurnPath::Plain:
         return &turnAndProjectRowPlain<A, Turns>;
     case TurnPath::FourLanes:
 #ifdef ZL_VERTEX_QUAD_AVX2
-        return &turnAndProjectRowAvx2<A, Turns>;
-#else
-        break;   // never chosen without AVX2
+        if (hasAvx2()) return &turnAndProjectRowAvx2<A, Turns>;
 #endif
+        break;
     case TurnPath::TwoLanes:
         break;
     }
@@ -276,7 +268,7 @@ std::uint64_t segmentsDrawnAgain(std::uint64_t sameVertex, std::uint64_t sameVer
 // segment in order would. Each row is turned and projected one row ahead of its drawing, so
 // that the segments the next row repeats are known (segmentsDrawnAgain).
 template <Axis A, std::size_t Turns>
-void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<A, Turns>& rotate)
+void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<A, Turns>& rotate, TurnPath path)
 {
     const int rows = s.StepCount;
     const int columns = s.BodyPointCount;
@@ -286,7 +278,7 @@ void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<A, Tu
     Columns inRow{};
     for (int c = 1; c < columns; ++c) inRow[static_cast<std::size_t>(c / 64)] |= std::uint64_t{1} << (c % 64);
 
-    const RowTurn<A, Turns> turnRow = rowTurnForChosenPath<A, Turns>();
+    const RowTurn<A, Turns> turnRow = rowTurnFor<A, Turns>(path);
     RowPixels a{};
     RowPixels b{};
     RowPixels* current = &a;
@@ -318,11 +310,11 @@ void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<A, Tu
 // The tables turned as turnAndDraw turns them, row by row on the same path, with nothing
 // drawn: for a picture that the same event replaces before it can be seen.
 template <Axis A, std::size_t Turns>
-void turnOnly(GeometryState& s, int w, int h, const Rotation<A, Turns>& rotate)
+void turnOnly(GeometryState& s, int w, int h, const Rotation<A, Turns>& rotate, TurnPath path)
 {
     const int rows = s.StepCount;
     if (rows < 1 || s.BodyPointCount < 1) return;
-    const RowTurn<A, Turns> turnRow = rowTurnForChosenPath<A, Turns>();
+    const RowTurn<A, Turns> turnRow = rowTurnFor<A, Turns>(path);
     RowPixels pixels{};
     RowPixels other{};
     for (int r = 1; r <= rows; ++r) (void)turnRow(s, r, w, h, rotate, pixels, other);
@@ -344,13 +336,13 @@ Colour penAfterTurn(const GeometryState& s)
 
 // One drawn turn: blank surface, white pen, the body turned by TurnAngle and drawn.
 template <Axis A>
-void turn(GeometryState& s, DrawingSurface& surface)
+void turn(GeometryState& s, DrawingSurface& surface, TurnPath path)
 {
     startTurnPicture(surface);
     const double angle = turnAngle(s);
     if (s.StepCount < 1) return;
     s.PenPlaced = true;
-    turnAndDraw(s, surface, Rotation<A, 1>{{std::cos(angle)}, {std::sin(angle)}});
+    turnAndDraw(s, surface, Rotation<A, 1>{{std::cos(angle)}, {std::sin(angle)}}, path);
 }
 
 // A step: two turns, TurnAngle advanced by delta after each. The first picture is replaced
@@ -362,7 +354,7 @@ void turn(GeometryState& s, DrawingSurface& surface)
 // first turn blanks the surface and sets brush and pen anew, so of this step only the
 // tables, TurnAngle and PenPlaced outlive the event, and they are the same either way.
 template <Axis A>
-void step(GeometryState& s, DrawingSurface& surface, double delta, bool drawn = true)
+void step(GeometryState& s, DrawingSurface& surface, double delta, TurnPath path, bool drawn)
 {
     const double first = turnAngle(s);
     s.TurnAngle += delta;
@@ -378,20 +370,20 @@ void step(GeometryState& s, DrawingSurface& surface, double delta, bool drawn = 
         s.PenPlaced = true;
         const Rotation<A, 2> both{{std::cos(first), std::cos(second)}, {std::sin(first), std::sin(second)}};
         if (drawn) {
-            turnAndDraw(s, surface, both);
+            turnAndDraw(s, surface, both, path);
         } else {
-            turnOnly(s, surface.width(), surface.height(), both);
+            turnOnly(s, surface.width(), surface.height(), both, path);
         }
     }
     s.TurnAngle += delta;
 }
 
-void step(GeometryState& s, DrawingSurface& surface, Axis axis, double delta, bool drawn = true)
+void step(GeometryState& s, DrawingSurface& surface, Axis axis, double delta, TurnPath path, bool drawn = true)
 {
     switch (axis) {
-    case Axis::Horizontal: step<Axis::Horizontal>(s, surface, delta, drawn); break;
-    case Axis::Vertical: step<Axis::Vertical>(s, surface, delta, drawn); break;
-    case Axis::Depth: step<Axis::Depth>(s, surface, delta, drawn); break;
+    case Axis::Horizontal: step<Axis::Horizontal>(s, surface, delta, path, drawn); break;
+    case Axis::Vertical: step<Axis::Vertical>(s, surface, delta, path, drawn); break;
+    case Axis::Depth: step<Axis::Depth>(s, surface, delta, path, drawn); break;
     }
 }
 
@@ -413,34 +405,45 @@ bool hasTurnPath(TurnPath path)
     return false;
 }
 
-bool chooseTurnPath(TurnPath path)
+TurnPath widestTurnPath() { return hasTurnPath(TurnPath::FourLanes) ? TurnPath::FourLanes : TurnPath::TwoLanes; }
+
+std::string_view turnPathName(TurnPath path)
 {
-    if (!hasTurnPath(path)) return false;
-    currentTurnPath() = path;
-    return true;
+    switch (path) {
+    case TurnPath::Plain: return "plain";
+    case TurnPath::TwoLanes: return "two-lanes";
+    case TurnPath::FourLanes: return "four-lanes";
+    }
+    return {};
 }
 
-TurnPath chosenTurnPath() { return currentTurnPath(); }
+std::optional<TurnPath> turnPathNamed(std::string_view name)
+{
+    for (const TurnPath path : kTurnPaths) {
+        if (name == turnPathName(path)) return path;
+    }
+    return std::nullopt;
+}
 
-void TurnX(GeometryState& s, DrawingSurface& surface) { turn<Axis::Horizontal>(s, surface); }
-void TurnY(GeometryState& s, DrawingSurface& surface) { turn<Axis::Vertical>(s, surface); }
-void TurnZ(GeometryState& s, DrawingSurface& surface) { turn<Axis::Depth>(s, surface); }
+void TurnX(GeometryState& s, DrawingSurface& surface, TurnPath path) { turn<Axis::Horizontal>(s, surface, path); }
+void TurnY(GeometryState& s, DrawingSurface& surface, TurnPath path) { turn<Axis::Vertical>(s, surface, path); }
+void TurnZ(GeometryState& s, DrawingSurface& surface, TurnPath path) { turn<Axis::Depth>(s, surface, path); }
 
-bool scrollStep(GeometryState& s, DrawingSurface& surface, Axis axis, double delta,
-                int position)
+bool scrollStep(GeometryState& s, DrawingSurface& surface, Axis axis, double delta, int position,
+                TurnPath path)
 {
     const int last = s.LastScrollPos;
     if (position > last) {
-        step(s, surface, axis, delta);
+        step(s, surface, axis, delta, path);
     } else if (position < last) {
-        step(s, surface, axis, -delta);
+        step(s, surface, axis, -delta, path);
     }
     s.LastScrollPos = position;
     return position != last;
 }
 
-bool mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X,
-                          int Y)
+bool mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink& out, int X, int Y,
+                          TurnPath path)
 {
     showInteger(out, Readout::CursorY, X - surface.width() / 2);
     showInteger(out, Readout::CursorZ, surface.height() / 2 - Y);
@@ -464,8 +467,8 @@ bool mouseMoveOverSurface(GeometryState& s, DrawingSurface& surface, ReadoutSink
     // the second's in this same event, so only the last is drawn.
     const bool aboutX = down || up;
     const bool aboutY = right || left;
-    if (aboutX) step(s, surface, Axis::Horizontal, down ? kScrollStepXY : -kScrollStepXY, !aboutY);
-    if (aboutY) step(s, surface, Axis::Vertical, right ? -kScrollStepXY : kScrollStepXY);
+    if (aboutX) step(s, surface, Axis::Horizontal, down ? kScrollStepXY : -kScrollStepXY, path, !aboutY);
+    if (aboutY) step(s, surface, Axis::Vertical, right ? -kScrollStepXY : kScrollStepXY, path);
 
     s.LastMouseX = X;
     s.LastMouseY = Y;

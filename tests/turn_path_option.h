@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace zl::test {
@@ -21,9 +22,21 @@ private:
     std::string m_name;
 };
 
-// Takes "--turn-path=plain|two-lanes|four-lanes" out of the arguments and makes every turn
-// of the run take that path, so that one test program checks each path the processor has.
-// Without the option the turns take the widest path, as in the program.
+namespace detail {
+inline TurnPath& turnPathOfRun()
+{
+    static TurnPath path = widestTurnPath();
+    return path;
+}
+} // namespace detail
+
+// The path that the tests of this run pass to every turn they make: the widest this
+// processor has, as in the program, or the one --turn-path= names.
+[[nodiscard]] inline TurnPath turnPath() { return detail::turnPathOfRun(); }
+
+// Takes "--turn-path=plain|two-lanes|four-lanes" out of the arguments, so that one test
+// program checks each path the processor has. A name that names no path ends the run: a
+// mistyped name would otherwise test another path than the one asked for.
 inline void applyTurnPathOption(int& argc, char** argv)
 {
     constexpr const char* kOption = "--turn-path=";
@@ -32,19 +45,18 @@ inline void applyTurnPathOption(int& argc, char** argv)
         const std::string name = argv[i] + std::strlen(kOption);
         for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
         --argc;
-        TurnPath path = TurnPath::Plain;
-        if (name == "plain") {
-            path = TurnPath::Plain;
-        } else if (name == "two-lanes") {
-            path = TurnPath::TwoLanes;
-        } else if (name == "four-lanes") {
-            path = TurnPath::FourLanes;
-        } else {
-            // A mistyped name would otherwise test some other path than the one asked for.
-            std::fprintf(stderr, "unknown turn path \"%s\": plain, two-lanes or four-lanes\n", name.c_str());
+        const std::optional<TurnPath> path = turnPathNamed(name);
+        if (!path) {
+            std::string names;
+            for (const TurnPath known : kTurnPaths) names += (names.empty() ? "" : ", ") + std::string(turnPathName(known));
+            std::fprintf(stderr, "unknown turn path \"%s\": %s\n", name.c_str(), names.c_str());
             std::exit(2);
         }
-        if (!chooseTurnPath(path)) testing::AddGlobalTestEnvironment(new MissingTurnPath(name));
+        if (hasTurnPath(*path)) {
+            detail::turnPathOfRun() = *path;
+        } else {
+            testing::AddGlobalTestEnvironment(new MissingTurnPath(name));
+        }
         return;
     }
 }

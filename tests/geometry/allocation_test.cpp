@@ -31,13 +31,18 @@ TEST(Geometry, OperationsAllocateNothing)
     zl::RevolveOZ(s, surface, out);
     zl::densityUp(s, out, ".");
     zl::densityDown(s, out, ".");
-    zl::TurnX(s, surface);
-    zl::TurnY(s, surface);
-    zl::TurnZ(s, surface);
-    zl::scrollStep(s, surface, zl::Axis::Horizontal, zl::kScrollStepXY, 5);
-    zl::scrollStep(s, surface, zl::Axis::Depth, zl::kScrollStepZ, 2);
-    zl::mouseMoveOverSurface(s, surface, out, 3, 4);
-    zl::mouseMoveOverSurface(s, surface, out, 6, 7);
+    for (const zl::TurnPath path : zl::kTurnPaths) {
+        if (!zl::hasTurnPath(path)) continue;
+        s.LastScrollPos = 0;
+        zl::TurnX(s, surface, path);
+        zl::TurnY(s, surface, path);
+        zl::TurnZ(s, surface, path);
+        zl::scrollStep(s, surface, zl::Axis::Horizontal, zl::kScrollStepXY, 5, path);
+        zl::scrollStep(s, surface, zl::Axis::Depth, zl::kScrollStepZ, 2, path);
+        s.LastMouseX = s.LastMouseY = 0;
+        zl::mouseMoveOverSurface(s, surface, out, 3, 4, path);
+        zl::mouseMoveOverSurface(s, surface, out, 6, 7, path);
+    }
     zl::Clear(s, surface, out);
     EXPECT_EQ(zl::test::allocations.load() - before, 0);
 }

@@ -5,6 +5,7 @@
 #include "geometry/sweep.h"
 #include "geometry/view_turn.h"
 #include "recording_surface.h"
+#include "tests/turn_path_option.h"
 
 #include <memory>
 
@@ -14,6 +15,7 @@ struct Fixture {
     zl::GeometryState& s = *state;
     RecordingSurface surface;
     RecordingSink out;
+    zl::TurnPath path = zl::test::turnPath();   // the path of every turn a test makes
 
     Fixture()
     {

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 using zl::Readout;
@@ -66,12 +68,12 @@ TEST_P(TurnStepIdentity, ForwardThenBackwardRestoresTheBody)
     BodyFixture f;
     f.s.TurnAngle = c.startAngle;
     const Snapshot before = snapshot(f.s);
-    EXPECT_TRUE(zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 1));
+    EXPECT_TRUE(zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 1, f.path));
     EXPECT_GT(maxDifference(before, snapshot(f.s)), 1.0);
-    EXPECT_TRUE(zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 0));
+    EXPECT_TRUE(zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 0, f.path));
     EXPECT_LT(maxDifference(before, snapshot(f.s)), 1e-9);
     // The same position again, as the end of a scroll reports it: nothing drawn.
-    EXPECT_FALSE(zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 0));
+    EXPECT_FALSE(zl::scrollStep(f.s, f.surface, c.axis, zl::kScrollStepXY, 0, f.path));
     EXPECT_DOUBLE_EQ(f.s.TurnAngle, c.startAngle);
 }
 
@@ -87,7 +89,7 @@ TEST(TurnStep, AboutXIsAPlainRotationByTheStep)
     BodyFixture f;
     f.s.TurnAngle = 1.7;
     const double Y = f.s.BodyY.at(5, 3), Z = f.s.BodyZ.at(5, 3), X = f.s.BodyX.at(5, 3);
-    zl::scrollStep(f.s, f.surface, Axis::Horizontal, zl::kScrollStepXY, 1);
+    zl::scrollStep(f.s, f.surface, Axis::Horizontal, zl::kScrollStepXY, 1, f.path);
     const double d = zl::kScrollStepXY;
     EXPECT_NEAR(f.s.BodyY.at(5, 3), std::cos(d) * Y + std::sin(d) * Z, 1e-9);
     EXPECT_NEAR(f.s.BodyZ.at(5, 3), -std::sin(d) * Y + std::cos(d) * Z, 1e-9);
@@ -100,7 +102,7 @@ TEST(TurnStep, AboutZGrowsWithTheAngle)
     const double radius = std::hypot(f.s.BodyX.at(1, 5), f.s.BodyY.at(1, 5));
     double angle = std::atan2(f.s.BodyY.at(1, 5), f.s.BodyX.at(1, 5));
     for (int i = 0, pos = 1; i < 3; ++i, ++pos) {
-        zl::scrollStep(f.s, f.surface, Axis::Depth, zl::kScrollStepZ, pos);
+        zl::scrollStep(f.s, f.surface, Axis::Depth, zl::kScrollStepZ, pos, f.path);
         const double now = std::atan2(f.s.BodyY.at(1, 5), f.s.BodyX.at(1, 5));
         EXPECT_NEAR(now - angle, 0.01 + 0.04 * i, 1e-9) << "step " << i + 1;
         EXPECT_NEAR(std::hypot(f.s.BodyX.at(1, 5), f.s.BodyY.at(1, 5)), radius, 1e-9);
@@ -112,11 +114,11 @@ TEST(TurnStep, DepthSignReversesOnEachSingleTurn)
 {
     BodyFixture f;
     const double Z = f.s.BodyZ.at(2, 4), Y = f.s.BodyY.at(2, 4);
-    zl::TurnX(f.s, f.surface); // angle 0: Y stays, Z flips
+    zl::TurnX(f.s, f.surface, f.path); // angle 0: Y stays, Z flips
     EXPECT_EQ(f.s.BodyY.at(2, 4), Y);
     EXPECT_EQ(f.s.BodyZ.at(2, 4), -Z);
     const double X = f.s.BodyX.at(2, 4);
-    zl::TurnZ(f.s, f.surface); // angle 0 about depth changes nothing
+    zl::TurnZ(f.s, f.surface, f.path); // angle 0 about depth changes nothing
     EXPECT_EQ(f.s.BodyX.at(2, 4), X);
     EXPECT_EQ(f.s.BodyZ.at(2, 4), -Z);
 }
@@ -161,7 +163,7 @@ TEST(Turn, BlanksAndRedrawsTheWholeBody)
     }
     zl::RevolveOZ(f.s, f.surface, f.out);
     f.surface.ops.clear();
-    zl::TurnY(f.s, f.surface);
+    zl::TurnY(f.s, f.surface, f.path);
     ASSERT_GE(f.surface.ops.size(), 3u);
     EXPECT_EQ(f.surface.ops[0], "Brush(000000)");
     EXPECT_EQ(f.surface.ops[1], "Rectangle(0,0,900,601)");
@@ -179,7 +181,7 @@ TEST(Turn, OneColourBodyDrawsEverySegmentItHas)
     f.s.StepAngle = 0.002; // dense: most segments repeat from row to row
     zl::RevolveOZ(f.s, f.surface, f.out);
     f.surface.ops.clear();
-    zl::scrollStep(f.s, f.surface, Axis::Horizontal, zl::kScrollStepXY, 1);
+    zl::scrollStep(f.s, f.surface, Axis::Horizontal, zl::kScrollStepXY, 1, f.path);
 
     EXPECT_EQ(drawnSegments(f.surface.ops), bodySegments(f.s));
     // The pen ends at the last vertex, as if every one had been drawn.
@@ -192,7 +194,7 @@ TEST(Turn, WithoutABodyOnlyBlanks)
     f.clickFive();
     zl::Clear(f.s, f.surface, f.out);
     f.surface.ops.clear();
-    zl::scrollStep(f.s, f.surface, Axis::Horizontal, zl::kScrollStepXY, 3);
+    zl::scrollStep(f.s, f.surface, Axis::Horizontal, zl::kScrollStepXY, 3, f.path);
     EXPECT_EQ(f.surface.count("Rectangle"), 1);
     EXPECT_EQ(f.surface.count("LineTo"), 0);
     EXPECT_FALSE(f.s.PenPlaced);
@@ -206,13 +208,13 @@ TEST(TurnStep, LeavesTheSurfaceAsTwoDrawnTurnsWould)
     for (Axis axis : {Axis::Horizontal, Axis::Vertical, Axis::Depth}) {
         BodyFixture a;
         BodyFixture b;
-        zl::scrollStep(a.s, a.surface, axis, 0.05, 1);
+        zl::scrollStep(a.s, a.surface, axis, 0.05, 1, a.path);
 
         auto turn = axis == Axis::Horizontal ? &zl::TurnX : axis == Axis::Vertical ? &zl::TurnY : &zl::TurnZ;
-        turn(b.s, b.surface);
+        turn(b.s, b.surface, b.path);
         b.s.TurnAngle += 0.05;
         b.surface.ops.clear();
-        turn(b.s, b.surface);
+        turn(b.s, b.surface, b.path);
         b.s.TurnAngle += 0.05;
 
         // The visible picture: everything from the last blanking on.
@@ -234,20 +236,20 @@ TEST(TurnStep, LeavesTheSurfaceAsTwoDrawnTurnsWould)
 TEST(ScrollSteps, SharesOnePositionAcrossTheBars)
 {
     BodyFixture f;
-    zl::scrollStep(f.s, f.surface, Axis::Vertical, 0.05, 50);
+    zl::scrollStep(f.s, f.surface, Axis::Vertical, 0.05, 50, f.path);
     EXPECT_NEAR(f.s.TurnAngle, 0.1, 1e-15);
     EXPECT_EQ(f.s.LastScrollPos, 50);
     // ScrollBar2 from 0 to 1 is compared with 50: a backward step.
-    zl::scrollStep(f.s, f.surface, Axis::Horizontal, 0.05, 1);
+    zl::scrollStep(f.s, f.surface, Axis::Horizontal, 0.05, 1, f.path);
     EXPECT_NEAR(f.s.TurnAngle, 0.0, 1e-15);
     // The same position again turns nothing, however the bar got there.
     const Snapshot before = snapshot(f.s);
     f.surface.ops.clear();
-    zl::scrollStep(f.s, f.surface, Axis::Horizontal, 0.05, 1);
+    zl::scrollStep(f.s, f.surface, Axis::Horizontal, 0.05, 1, f.path);
     EXPECT_TRUE(f.surface.ops.empty());
     EXPECT_EQ(maxDifference(before, snapshot(f.s)), 0.0);
     // One step however far the position moved.
-    zl::scrollStep(f.s, f.surface, Axis::Horizontal, 0.05, 100);
+    zl::scrollStep(f.s, f.surface, Axis::Horizontal, 0.05, 100, f.path);
     EXPECT_NEAR(f.s.TurnAngle, 0.1, 1e-15);
 }
 
@@ -255,9 +257,9 @@ TEST(ScrollSteps, IgnoresBodyReadyAndRunsBelowMinusFullTurn)
 {
     BodyFixture f;
     f.click(10, 10); // BodyReady false, the tables untouched
-    for (int pos = -1; pos > -70; --pos) zl::scrollStep(f.s, f.surface, Axis::Vertical, 0.05, pos);
+    for (int pos = -1; pos > -70; --pos) zl::scrollStep(f.s, f.surface, Axis::Vertical, 0.05, pos, f.path);
     f.surface.ops.clear();
-    zl::scrollStep(f.s, f.surface, Axis::Vertical, 0.05, -70);
+    zl::scrollStep(f.s, f.surface, Axis::Vertical, 0.05, -70, f.path);
     EXPECT_NEAR(f.s.TurnAngle, -7.0, 1e-9);
     // The extra column of the new point still holds 0.0: every row runs on to the centre.
     EXPECT_GT(f.surface.count("LineTo(450,300)"), 0);
@@ -268,9 +270,47 @@ TEST(ScrollSteps, TurnSetsTheAngleBackPastAFullTurn)
 {
     BodyFixture f;
     f.s.TurnAngle = 6.3;
-    zl::scrollStep(f.s, f.surface, Axis::Depth, 0.01, 1);
+    zl::scrollStep(f.s, f.surface, Axis::Depth, 0.01, 1, f.path);
     // The first turn finds 6.3 > 2π and starts again from 0.
     EXPECT_NEAR(f.s.TurnAngle, 0.02, 1e-15);
+}
+
+// The path is the caller's choice: in one run, each path the processor has, asked for by
+// name, leaves the same tables and makes the same drawing as the plain one.
+TEST(TurnPaths, EveryPathThisProcessorHasTurnsAlike)
+{
+    const auto turnAbout = [](BodyFixture& f) {
+        f.s.StepAngle = 0.02;
+        zl::RevolveOY(f.s, f.surface, f.out);
+        f.surface.ops.clear();
+        f.s.TurnAngle = 2.5;
+        zl::TurnX(f.s, f.surface, f.path);
+        zl::scrollStep(f.s, f.surface, Axis::Vertical, zl::kScrollStepXY, 1, f.path);
+        zl::scrollStep(f.s, f.surface, Axis::Depth, zl::kScrollStepZ, 2, f.path);
+        f.s.LastMouseX = f.s.LastMouseY = 100;
+        zl::mouseMoveOverSurface(f.s, f.surface, f.out, 103, 97, f.path);
+    };
+    BodyFixture plain;
+    plain.path = zl::TurnPath::Plain;
+    turnAbout(plain);
+    for (const std::string_view name : {"two-lanes", "four-lanes"}) {
+        const std::optional<zl::TurnPath> path = zl::turnPathNamed(name);
+        ASSERT_TRUE(path.has_value()) << name;
+        if (!zl::hasTurnPath(*path)) continue;
+        BodyFixture f;
+        f.path = *path;
+        turnAbout(f);
+        EXPECT_EQ(maxDifference(snapshot(plain.s), snapshot(f.s)), 0.0) << name;
+        EXPECT_EQ(plain.surface.ops, f.surface.ops) << name;
+    }
+}
+
+TEST(TurnPaths, OnlyTheirOwnNamesNameThem)
+{
+    for (const zl::TurnPath path : zl::kTurnPaths) EXPECT_EQ(zl::turnPathNamed(zl::turnPathName(path)), path);
+    for (const char* wrong : {"", "Plain", "four_lanes", "fourlanes", "two-lanes ", "avx2"}) {
+        EXPECT_EQ(zl::turnPathNamed(wrong), std::nullopt) << '"' << wrong << '"';
+    }
 }
 
 struct MouseCase {
@@ -289,7 +329,7 @@ TEST_P(MouseRules, TurnByDirectionInsideStrictCorridors)
     f.s.LastMouseX = c.lx;
     f.s.LastMouseY = c.ly;
     const Snapshot before = snapshot(f.s);
-    const bool drawn = zl::mouseMoveOverSurface(f.s, f.surface, f.out, c.x, c.y);
+    const bool drawn = zl::mouseMoveOverSurface(f.s, f.surface, f.out, c.x, c.y, f.path);
     EXPECT_NEAR(f.s.TurnAngle, c.turnAngle, 1e-15);
     // One picture per event, however many steps it takes: a picture that the event's next
     // step replaces is not drawn. The steps show in TurnAngle.
@@ -319,13 +359,13 @@ TEST(MouseMove, DiagonalTurnsAboutBothAxes)
 {
     BodyFixture a;
     a.s.LastMouseX = a.s.LastMouseY = 100;
-    zl::mouseMoveOverSurface(a.s, a.surface, a.out, 103, 103);
+    zl::mouseMoveOverSurface(a.s, a.surface, a.out, 103, 103, a.path);
 
     BodyFixture b; // the same two steps one after the other
     b.s.LastMouseX = b.s.LastMouseY = 100;
-    zl::mouseMoveOverSurface(b.s, b.surface, b.out, 100, 103);
+    zl::mouseMoveOverSurface(b.s, b.surface, b.out, 100, 103, b.path);
     b.s.LastMouseX = b.s.LastMouseY = 100;
-    zl::mouseMoveOverSurface(b.s, b.surface, b.out, 103, 100);
+    zl::mouseMoveOverSurface(b.s, b.surface, b.out, 103, 100, b.path);
     EXPECT_LT(maxDifference(snapshot(a.s), snapshot(b.s)), 1e-9);
 }
 
@@ -337,7 +377,7 @@ TEST(MouseMove, ShowsTheCursorAndWaitsForABody)
     f.s.LastMouseX = 7;
     f.s.LastMouseY = 9;
     for (const auto& c : cases) {
-        EXPECT_FALSE(zl::mouseMoveOverSurface(f.s, f.surface, f.out, c.X, c.Y));
+        EXPECT_FALSE(zl::mouseMoveOverSurface(f.s, f.surface, f.out, c.X, c.Y, f.path));
         EXPECT_EQ(f[Readout::CursorY], c.x);
         EXPECT_EQ(f[Readout::CursorZ], c.y);
     }
@@ -373,7 +413,7 @@ TEST(MouseMove, SetsTheAngleBackOutsideAFullTurnEitherWay)
         BodyFixture f;
         f.s.TurnAngle = c.start;
         f.s.LastMouseX = f.s.LastMouseY = 100;
-        zl::mouseMoveOverSurface(f.s, f.surface, f.out, 100, 101); // down
+        zl::mouseMoveOverSurface(f.s, f.surface, f.out, 100, 101, f.path); // down
         EXPECT_NEAR(f.s.TurnAngle, c.after, 1e-12) << c.start;
     }
 }

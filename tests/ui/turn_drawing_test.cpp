@@ -3,6 +3,7 @@
 #include "geometry/sweep.h"
 #include "geometry/view_turn.h"
 #include "ui/picture/image_surface.h"
+#include "tests/turn_path_option.h"
 
 #include <gtest/gtest.h>
 
@@ -182,21 +183,21 @@ TEST_P(TurnDrawing, EqualsThePlainDrawingAfterEveryStep)
             p.program->TurnAngle = angle;
             p.plain->TurnAngle = angle;
             const auto turnAxis = static_cast<Axis>(uniform(0, 2));
-            if (turnAxis == Axis::Horizontal) zl::TurnX(*p.program, p.programSurface);
-            if (turnAxis == Axis::Vertical) zl::TurnY(*p.program, p.programSurface);
-            if (turnAxis == Axis::Depth) zl::TurnZ(*p.program, p.programSurface);
+            if (turnAxis == Axis::Horizontal) zl::TurnX(*p.program, p.programSurface, zl::test::turnPath());
+            if (turnAxis == Axis::Vertical) zl::TurnY(*p.program, p.programSurface, zl::test::turnPath());
+            if (turnAxis == Axis::Depth) zl::TurnZ(*p.program, p.programSurface, zl::test::turnPath());
             plainTurn(*p.plain, p.plainSurface, turnAxis);
         } else if (kind == 1) {
             const auto bar = static_cast<Axis>(uniform(0, 2));
             const double delta = bar == Axis::Depth ? zl::kScrollStepZ : zl::kScrollStepXY;
             const int position = uniform(0, 100);
-            zl::scrollStep(*p.program, p.programSurface, bar, delta, position);
+            zl::scrollStep(*p.program, p.programSurface, bar, delta, position, zl::test::turnPath());
             plainScroll(*p.plain, p.plainSurface, bar, delta, position);
         } else {
             // Small movements near the last pixel, so that most of them turn.
             const int mx = std::clamp(p.program->LastMouseX + uniform(-6, 6), 0, 899);
             const int my = std::clamp(p.program->LastMouseY + uniform(-6, 6), 0, 600);
-            zl::mouseMoveOverSurface(*p.program, p.programSurface, p.out, mx, my);
+            zl::mouseMoveOverSurface(*p.program, p.programSurface, p.out, mx, my, zl::test::turnPath());
             plainMouseMove(*p.plain, p.plainSurface, mx, my);
         }
         ASSERT_TRUE(same(p));

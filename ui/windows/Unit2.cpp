@@ -216,7 +216,7 @@ void TForm2::Image1MouseDown(int x, int y)
 // not repainted for it.
 void TForm2::Image1MouseMove(int x, int y)
 {
-    if (zl::mouseMoveOverSurface(*m_geometry, *m_surface, *m_readouts, x, y)) refreshSurface();
+    if (zl::mouseMoveOverSurface(*m_geometry, *m_surface, *m_readouts, x, y, m_turnPath)) refreshSurface();
 }
 
 void TForm2::ColorGrid1Change() { zl::chooseGridColour(*m_geometry, m_ui->ColorGrid1->foregroundIndex()); }
@@ -263,35 +263,35 @@ void TForm2::xpButton14Click() { zl::densityDown(*m_geometry, *m_readouts, zl::d
 
 void TForm2::xpButton15Click()
 {
-    zl::TurnX(*m_geometry, *m_surface);
+    zl::TurnX(*m_geometry, *m_surface, m_turnPath);
     refreshSurface();
 }
 
 void TForm2::xpButton16Click()
 {
-    zl::TurnY(*m_geometry, *m_surface);
+    zl::TurnY(*m_geometry, *m_surface, m_turnPath);
     refreshSurface();
 }
 
 void TForm2::xpButton17Click()
 {
-    zl::TurnZ(*m_geometry, *m_surface);
+    zl::TurnZ(*m_geometry, *m_surface, m_turnPath);
     refreshSurface();
 }
 
 void TForm2::ScrollBar1Scroll(int position)
 {
-    if (zl::scrollStep(*m_geometry, *m_surface, zl::Axis::Vertical, zl::kScrollStepXY, position)) refreshSurface();
+    if (zl::scrollStep(*m_geometry, *m_surface, zl::Axis::Vertical, zl::kScrollStepXY, position, m_turnPath)) refreshSurface();
 }
 
 void TForm2::ScrollBar2Scroll(int position)
 {
-    if (zl::scrollStep(*m_geometry, *m_surface, zl::Axis::Horizontal, zl::kScrollStepXY, position)) refreshSurface();
+    if (zl::scrollStep(*m_geometry, *m_surface, zl::Axis::Horizontal, zl::kScrollStepXY, position, m_turnPath)) refreshSurface();
 }
 
 void TForm2::ScrollBar3Scroll(int position)
 {
-    if (zl::scrollStep(*m_geometry, *m_surface, zl::Axis::Depth, zl::kScrollStepZ, position)) refreshSurface();
+    if (zl::scrollStep(*m_geometry, *m_surface, zl::Axis::Depth, zl::kScrollStepZ, position, m_turnPath)) refreshSurface();
 }
 
 void TForm2::N2Click() { close(); }

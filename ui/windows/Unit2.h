@@ -2,6 +2,7 @@
 
 #include "geometry/body_measures.h"
 #include "geometry/geometry_state.h"
+#include "geometry/view_turn.h"
 #include "lang/language_file.h"
 #include "ui/windows/own_menus.h"
 #include "ui/windows/work_files.h"
@@ -139,6 +140,8 @@ private:
     std::unique_ptr<Ui::TForm2> m_ui;
     std::unique_ptr<zl::GeometryState> m_geometry;
     std::unique_ptr<zl::ImageSurface> m_surface;
+    // The way every turn goes through the tables: the widest this processor has, chosen once.
+    const zl::TurnPath m_turnPath = zl::widestTurnPath();
     std::unique_ptr<MainAccessibility> m_accessibility;
     std::unique_ptr<MainReadouts> m_readouts;
     std::unique_ptr<MainCaptions> m_captions;
