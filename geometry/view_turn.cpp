@@ -11,6 +11,12 @@
 #include <cmath>
 #include <cstdint>
 
+// A turn, from the outside in: TurnX, TurnY, TurnZ, scrollStep and mouseMoveOverSurface (at
+// the end) turn and draw the body (turnAndDraw), row by row; each row goes through the kernel
+// of the path the caller passed, which rowTurnFor chooses, the only place that does: plain
+// doubles (turnAndProjectRowPlain), two lanes or four. Every kernel maps a vertex with the
+// formulas of geometry/rotation_formulas.h.
+
 namespace zl {
 
 namespace {
@@ -24,7 +30,7 @@ constexpr std::array<bool, 3> kMoves{A != Axis::Horizontal, A != Axis::Vertical,
 // vertex pairs or quads (T). Forced inline, like VertexQuad: a quad is only ever worked on
 // inside the function built for AVX2 that turns a row.
 template <Axis A, std::size_t Turns, typename T = double>
-struct Rotation {
+struct TurnMap {
     std::array<T, Turns> C;
     std::array<T, Turns> S;
 
@@ -33,11 +39,11 @@ struct Rotation {
         for (std::size_t k = 0; k < Turns; ++k) turnVertex<A>(x, y, z, C[k], S[k]);
     }
 
-    // The same rotation for other numbers: each cosine and sine in every lane.
+    // The same map for other numbers: each cosine and sine in every lane.
     template <typename U>
-    [[nodiscard, gnu::always_inline]] Rotation<A, Turns, U> as() const
+    [[nodiscard, gnu::always_inline]] TurnMap<A, Turns, U> as() const
     {
-        Rotation<A, Turns, U> r{};
+        TurnMap<A, Turns, U> r{};
         for (std::size_t k = 0; k < Turns; ++k) {
             r.C[k] = U(C[k]);
             r.S[k] = U(S[k]);
@@ -102,7 +108,7 @@ RowPass rowPass(GeometryState& s, int r, int w, int h, RowPixels& pixels, const 
 // back the tables the turn changes and leaves the turned x and y in `x` and `y`. The same
 // columns a few rows on are asked for meanwhile.
 template <Axis A, std::size_t Turns, typename Lanes>
-[[gnu::always_inline]] inline void turnLanes(const RowPass& row, int c, const Rotation<A, Turns, Lanes>& rotate,
+[[gnu::always_inline]] inline void turnLanes(const RowPass& row, int c, const TurnMap<A, Turns, Lanes>& rotate,
                                              Lanes& x, Lanes& y)
 {
     for (const double* table : row.ahead) prefetch(table + c);
@@ -119,7 +125,7 @@ template <Axis A, std::size_t Turns, typename Lanes>
 // before.
 template <Axis A, std::size_t Turns>
 [[gnu::always_inline]] inline std::uint64_t turnAndProjectPair(const RowPass& row, int c,
-                                                               const Rotation<A, Turns, VertexPair>& rotate)
+                                                               const TurnMap<A, Turns, VertexPair>& rotate)
 {
     VertexPair x, y;
     turnLanes(row, c, rotate, x, y);
@@ -129,7 +135,7 @@ template <Axis A, std::size_t Turns>
 // Turns and projects column c alone; its bit (bit 0) when on the same pixel as before.
 template <Axis A, std::size_t Turns>
 [[gnu::always_inline]] inline std::uint64_t turnAndProjectOne(const RowPass& row, int c,
-                                                              const Rotation<A, Turns>& rotate)
+                                                              const TurnMap<A, Turns>& rotate)
 {
     rotate(row.x[c], row.y[c], row.z[c]);
     row.projected[c] = project(row.w, row.h, row.x[c], row.y[c]);
@@ -139,8 +145,8 @@ template <Axis A, std::size_t Turns>
 // Turns row r of the tables in place and projects it into `pixels`, in one pass, two
 // vertices at a time. Returns the columns whose vertex lies on the same pixel as in `other`.
 template <Axis A, std::size_t Turns>
-Columns turnAndProjectRow(GeometryState& s, int r, int w, int h, const Rotation<A, Turns>& rotate,
-                          RowPixels& pixels, const RowPixels& other)
+Columns turnAndProjectRowTwoLanes(GeometryState& s, int r, int w, int h, const TurnMap<A, Turns>& rotate,
+                                  RowPixels& pixels, const RowPixels& other)
 {
     const RowPass row = rowPass(s, r, w, h, pixels, other);
     const auto rotatePair = rotate.template as<VertexPair>();
@@ -159,14 +165,14 @@ Columns turnAndProjectRow(GeometryState& s, int r, int w, int h, const Rotation<
 
 #ifdef ZL_VERTEX_QUAD_AVX2
 // The same, four vertices at a time, for a processor with AVX2. Each column is turned and
-// projected with the same operations in the same order as by turnAndProjectRow, and AVX2
-// alone has no fused multiply-add that could merge a multiplication into an addition: the
+// projected with the same operations in the same order as by turnAndProjectRowTwoLanes, and
+// AVX2 alone has no fused multiply-add that could merge a multiplication into an addition: the
 // tables and the pixels are the same to the bit. The columns left after the quads go in a
 // pair and one alone, as there.
 template <Axis A, std::size_t Turns>
-__attribute__((target("avx2"))) Columns turnAndProjectRowAvx2(GeometryState& s, int r, int w, int h,
-                                                              const Rotation<A, Turns>& rotate,
-                                                              RowPixels& pixels, const RowPixels& other)
+__attribute__((target("avx2"))) Columns turnAndProjectRowFourLanes(GeometryState& s, int r, int w, int h,
+                                                                   const TurnMap<A, Turns>& rotate,
+                                                                   RowPixels& pixels, const RowPixels& other)
 {
     const RowPass row = rowPass(s, r, w, h, pixels, other);
     const auto rotateQuad = rotate.template as<VertexQuad>();
@@ -195,7 +201,7 @@ __attribute__((target("avx2"))) Columns turnAndProjectRowAvx2(GeometryState& s, 
 
 // The same, one vertex at a time, in plain doubles: the reference the wider paths equal.
 template <Axis A, std::size_t Turns>
-Columns turnAndProjectRowPlain(GeometryState& s, int r, int w, int h, const Rotation<A, Turns>& rotate,
+Columns turnAndProjectRowPlain(GeometryState& s, int r, int w, int h, const TurnMap<A, Turns>& rotate,
                                RowPixels& pixels, const RowPixels& other)
 {
     const RowPass row = rowPass(s, r, w, h, pixels, other);
@@ -211,7 +217,7 @@ Columns turnAndProjectRowPlain(GeometryState& s, int r, int w, int h, const Rota
 }
 
 template <Axis A, std::size_t Turns>
-using RowTurn = Columns (*)(GeometryState&, int, int, int, const Rotation<A, Turns>&, RowPixels&,
+using RowTurn = Columns (*)(GeometryState&, int, int, int, const TurnMap<A, Turns>&, RowPixels&,
                             const RowPixels&);
 
 #ifdef ZL_VERTEX_QUAD_AVX2
@@ -239,13 +245,13 @@ RowTurn<A, Turns> rowTurnFor(TurnPath path)
         return &turnAndProjectRowPlain<A, Turns>;
     case TurnPath::FourLanes:
 #ifdef ZL_VERTEX_QUAD_AVX2
-        if (hasAvx2()) return &turnAndProjectRowAvx2<A, Turns>;
+        if (hasAvx2()) return &turnAndProjectRowFourLanes<A, Turns>;
 #endif
         break;
     case TurnPath::TwoLanes:
         break;
     }
-    return &turnAndProjectRow<A, Turns>;
+    return &turnAndProjectRowTwoLanes<A, Turns>;
 }
 
 // The segments of a row that the next row draws again, on exactly the same pixels: segment c
@@ -268,7 +274,7 @@ std::uint64_t segmentsDrawnAgain(std::uint64_t sameVertex, std::uint64_t sameVer
 // segment in order would. Each row is turned and projected one row ahead of its drawing, so
 // that the segments the next row repeats are known (segmentsDrawnAgain).
 template <Axis A, std::size_t Turns>
-void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<A, Turns>& rotate, TurnPath path)
+void turnAndDraw(GeometryState& s, DrawingSurface& surface, const TurnMap<A, Turns>& rotate, TurnPath path)
 {
     const int rows = s.StepCount;
     const int columns = s.BodyPointCount;
@@ -310,7 +316,7 @@ void turnAndDraw(GeometryState& s, DrawingSurface& surface, const Rotation<A, Tu
 // The tables turned as turnAndDraw turns them, row by row on the same path, with nothing
 // drawn: for a picture that the same event replaces before it can be seen.
 template <Axis A, std::size_t Turns>
-void turnOnly(GeometryState& s, int w, int h, const Rotation<A, Turns>& rotate, TurnPath path)
+void turnOnly(GeometryState& s, int w, int h, const TurnMap<A, Turns>& rotate, TurnPath path)
 {
     const int rows = s.StepCount;
     if (rows < 1 || s.BodyPointCount < 1) return;
@@ -342,11 +348,11 @@ void turn(GeometryState& s, DrawingSurface& surface, TurnPath path)
     const double angle = turnAngle(s);
     if (s.StepCount < 1) return;
     s.PenPlaced = true;
-    turnAndDraw(s, surface, Rotation<A, 1>{{std::cos(angle)}, {std::sin(angle)}}, path);
+    turnAndDraw(s, surface, TurnMap<A, 1>{{std::cos(angle)}, {std::sin(angle)}}, path);
 }
 
 // A step: two turns, TurnAngle advanced by delta after each. The first picture is replaced
-// by the second before it can be seen, so it is not drawn: both rotations are applied to
+// by the second before it can be seen, so it is not drawn: both maps are applied to
 // each vertex in one pass over the tables, which leaves every value exactly as two passes
 // would. Of the first turn only what outlives it is kept: its blank surface's brush, and the
 // pen it leaves, with which the second turn's blank surface paints its border.
@@ -368,7 +374,7 @@ void step(GeometryState& s, DrawingSurface& surface, double delta, TurnPath path
     const double second = turnAngle(s);
     if (s.StepCount >= 1) {
         s.PenPlaced = true;
-        const Rotation<A, 2> both{{std::cos(first), std::cos(second)}, {std::sin(first), std::sin(second)}};
+        const TurnMap<A, 2> both{{std::cos(first), std::cos(second)}, {std::sin(first), std::sin(second)}};
         if (drawn) {
             turnAndDraw(s, surface, both, path);
         } else {
