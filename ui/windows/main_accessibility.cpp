@@ -1,5 +1,6 @@
 #include "ui/windows/main_accessibility.h"
 
+#include "geometry/axes.h"
 #include "geometry/work_file.h"
 #include "ui/accessible_caption.h"
 #include "ui/accessible_tree.h"
@@ -38,17 +39,6 @@ QString valueOf(const QString& shown, const QString& absent)
     bool isNumber = false;
     shown.toInt(&isNumber);
     return isNumber ? shown : absent;
-}
-
-const char* axisName(zl::SweepAxis axis)
-{
-    switch (axis) {
-    case zl::SweepAxis::OX: return "OX";
-    case zl::SweepAxis::OY: return "OY";
-    case zl::SweepAxis::OZ: return "OZ";
-    case zl::SweepAxis::None: break;
-    }
-    return "";
 }
 
 } // namespace
@@ -192,7 +182,7 @@ void MainAccessibility::describeSurface()
         if (work.axis != zl::SweepAxis::None) {
             //: %1 the axis, %2 the number of the body's vertices; after the profile's description
             description += tr(" Тіло обертання навколо осі %1, вершин: %2.")
-                               .arg(QString::fromLatin1(axisName(work.axis)), valueOf(m_ui.Label9->text(), tr("немає")));
+                               .arg(QString::fromLatin1(zl::sweepAxisName(work.axis)), valueOf(m_ui.Label9->text(), tr("немає")));
         }
     }
     if (m_ui.Image1->accessibleDescription() != description) m_ui.Image1->setAccessibleDescription(description);
