@@ -1,12 +1,14 @@
 #include "geometry/body_measures.h"
-#include "geometry/measures_text.h"
+#include "geometry/measures_summary.h"
 #include "tests/case_table.h"
+#include "tests/drawn_profile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,18 +16,14 @@
 namespace {
 
 using zl::test::PrintTo;
+using zl::test::profile;
 using zl::BodyMeasures;
+using zl::BodyName;
+using Note = zl::MeasuresNote;
+using Notes = std::vector<zl::MeasuresNote>;
 using zl::PieceKind;
 using zl::ProfilePoint;
 using zl::SweepAxis;
-
-// Points as the read-outs show them: Y to the right, Z up, in pixels.
-std::vector<ProfilePoint> profile(std::initializer_list<std::pair<int, int>> yz)
-{
-    std::vector<ProfilePoint> points;
-    for (const auto& [y, z] : yz) points.push_back({y, z});
-    return points;
-}
 
 std::string pi(const zl::PiValue& v) { return zl::formatPiValue(v, ","); }
 
@@ -33,7 +31,7 @@ struct BodyCase {
     const char* name;
     std::vector<ProfilePoint> points;
     SweepAxis axis;
-    const char* heading;
+    BodyName body;
     std::vector<PieceKind> pieces;
     const char* lateral;
     const char* bases;
@@ -48,8 +46,7 @@ TEST_P(TextbookBody, HasTheTextbookMeasures)
 {
     const BodyCase& c = GetParam();
     const BodyMeasures m = zl::measureBody(c.points, c.axis);
-    const zl::MeasuresText t = zl::describeBody(m, ",");
-    EXPECT_EQ(t.heading, c.heading);
+    EXPECT_EQ(zl::bodyName(m), c.body);
     std::vector<PieceKind> kinds;
     for (const auto& p : m.pieces) kinds.push_back(p.kind);
     EXPECT_EQ(kinds, c.pieces);
@@ -58,10 +55,11 @@ TEST_P(TextbookBody, HasTheTextbookMeasures)
     EXPECT_EQ(pi(m.totalArea), c.total);
     if (*c.volume == '\0') {
         EXPECT_NE(m.noVolume, zl::NoVolumeReason::None);
-        EXPECT_EQ(t.volume, "");
-        EXPECT_NE(t.note, "") << "no volume needs its reason";
+        EXPECT_FALSE(zl::hasVolume(m));
+        EXPECT_FALSE(zl::measuresNotes(m).empty()) << "no volume needs its reason";
     } else {
         ASSERT_EQ(m.noVolume, zl::NoVolumeReason::None);
+        EXPECT_TRUE(zl::hasVolume(m));
         EXPECT_EQ(pi(m.volume), c.volume);
         EXPECT_NEAR(m.axialSectionArea, c.axialSection, 1e-9);
         // Pappus and Guldin, worked out apart from the pieces, agree with them.
@@ -73,35 +71,35 @@ TEST_P(TextbookBody, HasTheTextbookMeasures)
 using K = PieceKind;
 
 INSTANTIATE_TEST_SUITE_P(Bodies, TextbookBody, testing::Values(
-    BodyCase{"Cylinder", profile({{0, 0}, {30, 0}, {30, 50}, {0, 50}}), SweepAxis::OZ, "Циліндр",
+    BodyCase{"Cylinder", profile({{0, 0}, {30, 0}, {30, 50}, {0, 50}}), SweepAxis::OZ, BodyName::Cylinder,
              {K::Disc, K::Cylinder, K::Disc}, "30π ≈ 94,25", "18π ≈ 56,55", "48π ≈ 150,80", "45π ≈ 141,37", 30},
     BodyCase{"CylinderFromItsSideAloneIsClosedByDiscs", profile({{30, 0}, {30, 20}, {30, 50}}), SweepAxis::OZ,
-             "Циліндр", {K::Cylinder, K::Cylinder}, "30π ≈ 94,25", "18π ≈ 56,55", "48π ≈ 150,80", "45π ≈ 141,37", 30},
-    BodyCase{"Cone345", profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ, "Конус",
+             BodyName::Cylinder, {K::Cylinder, K::Cylinder}, "30π ≈ 94,25", "18π ≈ 56,55", "48π ≈ 150,80", "45π ≈ 141,37", 30},
+    BodyCase{"Cone345", profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ, BodyName::Cone,
              {K::Disc, K::Cone}, "15π ≈ 47,12", "9π ≈ 28,27", "24π ≈ 75,40", "12π ≈ 37,70", 12},
-    BodyCase{"FrustumAboutOY", profile({{0, 0}, {0, 40}, {40, 10}, {40, 0}}), SweepAxis::OY, "Зрізаний конус",
+    BodyCase{"FrustumAboutOY", profile({{0, 0}, {0, 40}, {40, 10}, {40, 0}}), SweepAxis::OY, BodyName::Frustum,
              {K::Disc, K::Frustum, K::Disc}, "25π ≈ 78,54", "17π ≈ 53,41", "42π ≈ 131,95", "28π ≈ 87,96", 20},
-    BodyCase{"ConeOfThirdsBelowTheAxis", profile({{0, 0}, {0, -20}, {40, 0}}), SweepAxis::OY, "Конус",
+    BodyCase{"ConeOfThirdsBelowTheAxis", profile({{0, 0}, {0, -20}, {40, 0}}), SweepAxis::OY, BodyName::Cone,
              {K::Disc, K::Cone}, "≈ 28,10", "4π ≈ 12,57", "≈ 40,67", "16/3π ≈ 16,76", 8},
-    BodyCase{"Disc", profile({{0, 0}, {30, 0}}), SweepAxis::OZ, "Круг",
+    BodyCase{"Disc", profile({{0, 0}, {30, 0}}), SweepAxis::OZ, BodyName::Disc,
              {K::Disc}, "0", "9π ≈ 28,27", "9π ≈ 28,27", "0", 0},
-    BodyCase{"Ring", profile({{20, 10}, {50, 10}}), SweepAxis::OZ, "Кільце",
+    BodyCase{"Ring", profile({{20, 10}, {50, 10}}), SweepAxis::OZ, BodyName::Ring,
              {K::Ring}, "0", "21π ≈ 65,97", "21π ≈ 65,97", "0", 0},
     BodyCase{"CupBackAlongTheAxis",
              profile({{0, 0}, {30, 0}, {30, 50}, {20, 50}, {20, 10}, {0, 10}, {0, 0}}), SweepAxis::OZ,
-             "Складене тіло з 5 частин", {K::Disc, K::Cylinder, K::Ring, K::Cylinder, K::Disc},
+             BodyName::Composite, {K::Disc, K::Cylinder, K::Ring, K::Cylinder, K::Disc},
              "46π ≈ 144,51", "18π ≈ 56,55", "64π ≈ 201,06", "29π ≈ 91,11", 14},
     BodyCase{"ClosedSquareOffTheAxis", profile({{20, 0}, {40, 0}, {40, 20}, {20, 20}, {20, 0}}), SweepAxis::OZ,
-             "Складене тіло з 4 частин", {K::Ring, K::Cylinder, K::Ring, K::Cylinder},
+             BodyName::Composite, {K::Ring, K::Cylinder, K::Ring, K::Cylinder},
              "24π ≈ 75,40", "24π ≈ 75,40", "48π ≈ 150,80", "24π ≈ 75,40", 8},
     BodyCase{"TwoConesTipToTip", profile({{0, 0}, {30, 0}, {0, 20}, {30, 40}, {0, 40}}), SweepAxis::OZ,
-             "Складене тіло з 4 частин", {K::Disc, K::Cone, K::Cone, K::Disc},
+             BodyName::Composite, {K::Disc, K::Cone, K::Cone, K::Disc},
              "≈ 67,96", "18π ≈ 56,55", "≈ 124,51", "12π ≈ 37,70", 12},
     BodyCase{"CrossingTheAxisSplitsIntoTwoCones", profile({{-30, 0}, {30, 80}}), SweepAxis::OZ,
-             "Складене тіло з 2 частин", {K::Cone, K::Cone}, "30π ≈ 94,25", "18π ≈ 56,55", "48π ≈ 150,80",
+             BodyName::Composite, {K::Cone, K::Cone}, "30π ≈ 94,25", "18π ≈ 56,55", "48π ≈ 150,80",
              "24π ≈ 75,40", 24},
     BodyCase{"OutlineCrossingItself", profile({{10, 0}, {30, 40}, {30, 0}, {10, 40}}), SweepAxis::OZ,
-             "Складене тіло з 3 частин", {K::Frustum, K::Cylinder, K::Frustum},
+             BodyName::Composite, {K::Frustum, K::Cylinder, K::Frustum},
              "≈ 187,80", "2π ≈ 6,28", "≈ 194,08", "", 0}),
     zl::test::CaseName{});
 
@@ -113,92 +111,80 @@ TEST(FlatRing, OXSweepsTheRingBetweenTheNearestAndFarthestPoints)
     EXPECT_DOUBLE_EQ(m.outerRadius, 5.0);
     EXPECT_DOUBLE_EQ(m.innerRadius, 4.0);
     EXPECT_EQ(pi(m.ringArea), "9π ≈ 28,27");
-    const zl::MeasuresText t = zl::describeBody(m, ",");
-    EXPECT_EQ(t.heading, "Плоске кільце");
-    EXPECT_EQ(t.volume, "");
-    EXPECT_NE(t.note.find("плоске кільце"), std::string::npos) << t.note;
+    EXPECT_EQ(zl::bodyName(m), BodyName::FlatRing);
+    EXPECT_FALSE(zl::hasVolume(m));
+    EXPECT_EQ(zl::measuresNotes(m), (Notes{Note::SweepsFlatRing}));
+    EXPECT_EQ(zl::sectionPicture(m), zl::SectionPicture::SweptRing);
 
     // Through the origin, the ring is a whole disc.
-    const zl::MeasuresText disc = zl::describeBody(zl::measureBody(profile({{0, 0}, {30, 40}}), SweepAxis::OX), ",");
-    EXPECT_EQ(disc.heading, "Круг");
-    EXPECT_EQ(disc.totalArea, "Площа круга: S = πR² = 25π ≈ 78,54");
+    const BodyMeasures disc = zl::measureBody(profile({{0, 0}, {30, 40}}), SweepAxis::OX);
+    EXPECT_EQ(zl::bodyName(disc), BodyName::FlatDisc);
+    EXPECT_EQ(pi(disc.ringArea), "25π ≈ 78,54");
+    EXPECT_EQ(zl::measuresNotes(disc), (Notes{Note::SweepsFlatDisc}));
+    EXPECT_EQ(zl::sectionPicture(disc), zl::SectionPicture::SweptDisc);
 }
 
 TEST(BodyStatus, SaysWhatIsMissing)
 {
     const auto two = profile({{0, 0}, {30, 0}});
     EXPECT_EQ(zl::measureBody(two, SweepAxis::None).status, zl::BodyStatus::NoSweep);
-    EXPECT_NE(zl::describeBody(zl::measureBody(two, SweepAxis::None), ",").note.find("|| OZ"), std::string::npos);
+    EXPECT_EQ(zl::measuresNotes(zl::measureBody(two, SweepAxis::None)), (Notes{Note::DrawAndRevolve}));
     EXPECT_EQ(zl::measureBody(profile({{30, 0}}), SweepAxis::OZ).status, zl::BodyStatus::TooFewPoints);
-    EXPECT_EQ(zl::measureBody(profile({{0, 0}, {0, 50}}), SweepAxis::OZ).status, zl::BodyStatus::NoSurface);
+    const BodyMeasures onAxis = zl::measureBody(profile({{0, 0}, {0, 50}}), SweepAxis::OZ);
+    EXPECT_EQ(onAxis.status, zl::BodyStatus::NoSurface);
+    EXPECT_EQ(zl::measuresNotes(onAxis), (Notes{Note::ProfileOnAxis}));
 }
 
-// A vertex clicked a pixel beside a node is counted and the window says what helps, in the
-// form that follows the number.
-TEST(OffGridVertices, AreCountedAndPointToSnapping)
+// A vertex clicked a pixel beside a node is counted; the window tells of it once there is a
+// body.
+TEST(OffGridVertices, AreCountedOnceThereIsABody)
 {
     struct Case {
         std::vector<ProfilePoint> points;
         int offGrid;
-        const char* count;   // how the note begins; nullptr for no note
     };
     const Case cases[] = {
-        {profile({{0, 50}, {40, 50}, {40, -50}, {0, -50}}), 0, nullptr},
-        {profile({{0, 51}, {40, 50}, {40, -50}, {0, -50}}), 1, "1 вершина профілю"},
-        {profile({{1, 51}, {41, 50}, {40, -52}, {0, -50}}), 3, "3 вершини профілю"},
-        {profile({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {60, 60}}), 5, "5 вершин профілю"},
+        {profile({{0, 50}, {40, 50}, {40, -50}, {0, -50}}), 0},
+        {profile({{0, 51}, {40, 50}, {40, -50}, {0, -50}}), 1},
+        {profile({{1, 51}, {41, 50}, {40, -52}, {0, -50}}), 3},
+        {profile({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {60, 60}}), 5},
     };
     for (const Case& c : cases) {
         const BodyMeasures m = zl::measureBody(c.points, SweepAxis::OZ);
         EXPECT_EQ(m.verticesOffGrid, c.offGrid);
-        const std::string note = zl::describeBody(m, ",").offGrid;
-        if (c.count == nullptr) {
-            EXPECT_EQ(note, "");
-        } else {
-            EXPECT_EQ(note.rfind(c.count, 0), 0u) << note;
-            EXPECT_NE(note.find("«Прив'язка до сітки»"), std::string::npos) << note;
-        }
+        EXPECT_EQ(zl::offGridVertices(m), c.offGrid);
     }
     // Before any sweep the window has nothing to say about the body.
-    EXPECT_EQ(zl::describeBody(zl::measureBody(profile({{1, 1}, {2, 2}}), SweepAxis::None), ",").offGrid, "");
-}
-
-// Where a value has no exact form, an equation ends in "≈" and its decimal, with no equals
-// sign straight before the "≈".
-TEST(MeasuresText, ApproximateValuesFollowTheirFormulaWithoutAnEqualsSign)
-{
-    // A cone of radius 3.3 and height 4: V = 14.52π, not a whole number of thirds of π.
-    const zl::MeasuresText cone = zl::describeBody(zl::measureBody(profile({{0, 40}, {33, 0}, {0, 0}}), SweepAxis::OZ), ",");
-    EXPECT_EQ(cone.volume, "Об'єм: V ≈ 45,62");
-    // A ring about OX between 1 and 3.3: S = 9.89π.
-    const zl::MeasuresText ring = zl::describeBody(zl::measureBody(profile({{10, 0}, {33, 0}}), SweepAxis::OX), ",");
-    EXPECT_EQ(ring.totalArea, "Площа кільця: S = π(R² − r²) ≈ 31,07");
-    // An exact value keeps both.
-    const zl::MeasuresText cylinder =
-        zl::describeBody(zl::measureBody(profile({{0, 50}, {30, 50}, {30, 0}, {0, 0}}), SweepAxis::OZ), ",");
-    EXPECT_EQ(cylinder.volume, "Об'єм: V = 45π ≈ 141,37");
+    const BodyMeasures unswept = zl::measureBody(profile({{1, 1}, {2, 2}}), SweepAxis::None);
+    EXPECT_EQ(unswept.verticesOffGrid, 2);
+    EXPECT_EQ(zl::offGridVertices(unswept), 0);
 }
 
 // A piece's share of the volume is signed against the whole: the same cylinder drawn top
 // down and bottom up has the share + 160π, and a hollow's share is negative either way.
-TEST(PieceRows, ShareSignsFollowTheBodyNotTheDrawingDirection)
+TEST(VolumeShares, FollowTheBodyNotTheDrawingDirection)
 {
+    const auto multipleOfPi = [](const std::optional<zl::PiValue>& v) {
+        EXPECT_TRUE(v && v->exact && v->denominator == 1);
+        return v ? v->numerator : 0;
+    };
     for (const auto& points : {profile({{0, 50}, {40, 50}, {40, -50}, {0, -50}}),
                                profile({{0, -50}, {40, -50}, {40, 50}, {0, 50}})}) {
-        const auto rows = zl::pieceRows(zl::measureBody(points, SweepAxis::OZ), ",");
-        ASSERT_EQ(rows.size(), 3u);   // the top, the side, the bottom
-        EXPECT_EQ(rows[1].volume, "+ 160π");
+        const auto shares = zl::volumeShares(zl::measureBody(points, SweepAxis::OZ));
+        ASSERT_EQ(shares.size(), 3u);   // the top, the side, the bottom
+        EXPECT_EQ(multipleOfPi(shares[1]), 160);
     }
     // A cup: the outer cylinder adds, the inner one takes away.
     for (const auto& points : {profile({{0, 0}, {40, 0}, {40, 50}, {20, 50}, {20, 10}, {0, 10}}),
                                profile({{0, 10}, {20, 10}, {20, 50}, {40, 50}, {40, 0}, {0, 0}})}) {
-        const auto rows = zl::pieceRows(zl::measureBody(points, SweepAxis::OZ), ",");
-        ASSERT_EQ(rows.size(), 5u);
-        EXPECT_EQ(rows[1].name, "Циліндр");
-        EXPECT_EQ(rows[3].name, "Циліндр");
+        const BodyMeasures m = zl::measureBody(points, SweepAxis::OZ);
+        const auto shares = zl::volumeShares(m);
+        ASSERT_EQ(shares.size(), 5u);
+        EXPECT_EQ(m.pieces[1].kind, PieceKind::Cylinder);
+        EXPECT_EQ(m.pieces[3].kind, PieceKind::Cylinder);
         const bool forwards = points.front().y == 0;
-        EXPECT_EQ(rows[forwards ? 1 : 3].volume, "+ 80π");
-        EXPECT_EQ(rows[forwards ? 3 : 1].volume, "− 16π");
+        EXPECT_EQ(multipleOfPi(shares[forwards ? 1 : 3]), 80);
+        EXPECT_EQ(multipleOfPi(shares[forwards ? 3 : 1]), -16);
     }
 }
 
@@ -208,7 +194,8 @@ struct OverlapCase {
     const char* name;
     std::vector<ProfilePoint> points;
     SweepAxis axis;
-    const char* heading;
+    BodyName body;
+    std::size_t composedOf;   // the pieces of a composite body
     const char* lateral;
     const char* bases;
     const char* volume;
@@ -220,38 +207,44 @@ TEST_P(OverlappingProfile, CountsEachPlaceOnce)
 {
     const OverlapCase& c = GetParam();
     const BodyMeasures m = zl::measureBody(c.points, c.axis);
-    const zl::MeasuresText t = zl::describeBody(m, ",");
-    EXPECT_EQ(t.heading, c.heading);
+    EXPECT_EQ(zl::bodyName(m), c.body);
+    if (c.body == BodyName::Composite) {
+        EXPECT_EQ(m.pieces.size(), c.composedOf);
+    }
     EXPECT_EQ(pi(m.lateralArea), c.lateral);
     EXPECT_EQ(pi(m.baseArea), c.bases);
     ASSERT_EQ(m.noVolume, zl::NoVolumeReason::None);
     EXPECT_EQ(pi(m.volume), c.volume);
     EXPECT_NEAR(m.pappusVolume, m.volume.value, 1e-9);
-    EXPECT_EQ(t.note.find("той самий"), std::string::npos) << t.note;
+    // The notes say only how the body was counted.
+    for (const Note note : zl::measuresNotes(m)) {
+        EXPECT_TRUE(note == Note::CrossesAxis || note == Note::OverlapsCounted) << static_cast<int>(note);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, OverlappingProfile, testing::Values(
     OverlapCase{"FlatSegmentAcrossTheAxisIsOneDisc", profile({{-30, 20}, {30, 20}}), SweepAxis::OZ,
-                "Круг", "0", "9π ≈ 28,27", "0"},
+                BodyName::Disc, 0, "0", "9π ≈ 28,27", "0"},
     OverlapCase{"SegmentDrawnBackOverItselfIsOneSurface", profile({{0, 30}, {30, 0}, {0, 30}}), SweepAxis::OY,
-                "Бічна поверхня конуса", "≈ 39,99", "0", "0"},
+                BodyName::ConeSide, 0, "≈ 39,99", "0", "0"},
     // Two cylinders, R = 3 above the floor and R = 2 below it: the floor's middle is inside.
     OverlapCase{"CylindersOnEitherSideAtDifferentHeights", profile({{30, 40}, {30, 0}, {-20, 0}, {-20, -30}}),
-                SweepAxis::OZ, "Складене тіло з 3 частин", "36π ≈ 113,10", "18π ≈ 56,55", "48π ≈ 150,80"},
+                SweepAxis::OZ, BodyName::Composite, 3, "36π ≈ 113,10", "18π ≈ 56,55", "48π ≈ 150,80"},
     // R = 2 from 0 to 6 through R = 3 from 0 to 4: the thin one's side up to 4 is inside.
     OverlapCase{"ThinCylinderThroughAThickOne", profile({{30, 40}, {30, 0}, {-20, 0}, {-20, 60}}), SweepAxis::OZ,
-                "Складене тіло з 3 частин", "32π ≈ 100,53", "18π ≈ 56,55", "≈ 138,23"},
+                BodyName::Composite, 3, "32π ≈ 100,53", "18π ≈ 56,55", "≈ 138,23"},
     OverlapCase{"SquareAroundTheAxisIsACylinder", profile({{-20, 0}, {20, 0}, {20, 30}, {-20, 30}, {-20, 0}}),
-                SweepAxis::OZ, "Циліндр", "12π ≈ 37,70", "8π ≈ 25,13", "12π ≈ 37,70"}),
+                SweepAxis::OZ, BodyName::Cylinder, 0, "12π ≈ 37,70", "8π ≈ 25,13", "12π ≈ 37,70"}),
     zl::test::CaseName{});
 
 TEST(OverlappingProfile, NotesHowTheBodyWasCounted)
 {
-    const zl::MeasuresText crossing = zl::describeBody(zl::measureBody(profile({{-30, 40}, {30, -40}}), SweepAxis::OZ), ",");
-    EXPECT_NE(crossing.note.find("з обох боків від осі"), std::string::npos) << crossing.note;
+    const auto notes = [](const BodyMeasures& m) { return zl::measuresNotes(m); };
+    const BodyMeasures crossing = zl::measureBody(profile({{-30, 40}, {30, -40}}), SweepAxis::OZ);
+    EXPECT_EQ(notes(crossing).front(), Note::CrossesAxis);
     const BodyMeasures folded = zl::measureBody(profile({{30, 40}, {30, 0}, {-20, 0}, {-20, -30}}), SweepAxis::OZ);
-    EXPECT_NE(zl::describeBody(folded, ",").note.find("пораховано один раз"), std::string::npos);
-    for (const zl::PieceRow& row : zl::pieceRows(folded, ",")) EXPECT_EQ(row.volume, "—") << row.segment;
+    EXPECT_EQ(notes(folded), (Notes{Note::CrossesAxis, Note::OverlapsCounted}));
+    for (const auto& share : zl::volumeShares(folded)) EXPECT_FALSE(share.has_value());
 }
 
 TEST(BodyStatus, APointPressedTwiceIsOnePoint)
@@ -259,7 +252,7 @@ TEST(BodyStatus, APointPressedTwiceIsOnePoint)
     for (const SweepAxis axis : {SweepAxis::OZ, SweepAxis::OX}) {
         const BodyMeasures m = zl::measureBody(profile({{30, 10}, {30, 10}}), axis);
         EXPECT_EQ(m.status, zl::BodyStatus::TooFewPoints);
-        EXPECT_NE(zl::describeBody(m, ",").note.find("дві різні точки"), std::string::npos);
+        EXPECT_EQ(zl::measuresNotes(m), (Notes{Note::TwoDistinctPoints}));
     }
 }
 
@@ -285,41 +278,49 @@ TEST(AxialSection, LiesInTheDrawingPlaneAndIsMirroredInTheAxis)
 }
 
 // A segment across the axis split where it crosses can leave a piece far shorter than a
-// pixel: its height reads "< 0,01", not a degenerate "H = 0".
-TEST(PieceRows, APieceShorterThanTheirPrecisionSaysSo)
+// pixel, which the table's two places would round to a degenerate "H = 0".
+TEST(PieceDimensions, KeepAPieceShorterThanTheirPrecision)
 {
-    const auto rows = zl::pieceRows(zl::measureBody(profile({{-1, 50}, {200, 51}}), SweepAxis::OZ), ",");
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].name, "Конус");
-    EXPECT_EQ(rows[0].dimensions, "R = 0,1, H < 0,01, l = 0,1");
-    EXPECT_EQ(rows[1].dimensions, "R = 20, H = 0,1, l = 20");
+    const BodyMeasures m = zl::measureBody(profile({{-1, 50}, {200, 51}}), SweepAxis::OZ);
+    ASSERT_EQ(m.pieces.size(), 2u);
+    EXPECT_EQ(m.pieces[0].kind, PieceKind::Cone);
+    const std::vector<zl::Measure> cone = zl::pieceDimensions(m.pieces[0]);
+    ASSERT_EQ(cone.size(), 3u);   // R, H, l
+    EXPECT_EQ(cone[1].dimension, zl::Dimension::Height);
+    EXPECT_GT(cone[1].value, 0.0);
+    EXPECT_LT(cone[1].value, 0.005);
+    EXPECT_EQ(zl::pieceDimensions(m.pieces[1]).size(), 3u);
 }
 
-// The volume as π∫ r²(a) da: along each curved piece r is the linear function it is, with
-// its fractions as a pupil writes them.
-TEST(PieceRows, WriteTheRadiusAlongEachPieceAsALinearFunction)
+// The volume as π∫ r²(a) da: along each curved piece r is the linear function it is.
+TEST(RadiusFunction, IsLinearAlongEachCurvedPiece)
 {
     struct Case {
         std::vector<ProfilePoint> points;
         SweepAxis axis;
-        std::size_t row;
-        const char* radius;
+        std::size_t piece;
+        double constant, slope, from, to;
     };
     for (const Case& c : std::vector<Case>{
-             {profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ, 1, "r(a) = 3 − 0,75a, 0 ≤ a ≤ 4"},
-             {profile({{30, 0}, {30, 50}}), SweepAxis::OZ, 0, "r(a) = 3, 0 ≤ a ≤ 5"},
-             {profile({{0, 0}, {0, 40}, {40, 10}, {40, 0}}), SweepAxis::OY, 1, "r(a) = 4 − 0,75a, 0 ≤ a ≤ 4"},
-             {profile({{10, 0}, {20, 30}}), SweepAxis::OZ, 0, "r(a) = 1 + a/3, 0 ≤ a ≤ 3"},
-             {profile({{30, -20}, {0, 10}}), SweepAxis::OZ, 0, "r(a) = 1 − a, −2 ≤ a ≤ 1"},
-             {profile({{10, 10}, {30, 40}}), SweepAxis::OZ, 0, "r(a) = 1/3 + 2a/3, 1 ≤ a ≤ 4"},
-             {profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ, 0, "—"},
+             {profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ, 1, 3, -0.75, 0, 4},
+             {profile({{30, 0}, {30, 50}}), SweepAxis::OZ, 0, 3, 0, 0, 5},
+             {profile({{0, 0}, {0, 40}, {40, 10}, {40, 0}}), SweepAxis::OY, 1, 4, -0.75, 0, 4},
+             {profile({{10, 0}, {20, 30}}), SweepAxis::OZ, 0, 1, 1.0 / 3, 0, 3},
+             {profile({{30, -20}, {0, 10}}), SweepAxis::OZ, 0, 1, -1, -2, 1},
+             {profile({{10, 10}, {30, 40}}), SweepAxis::OZ, 0, 1.0 / 3, 2.0 / 3, 1, 4},
          }) {
-        const auto rows = zl::pieceRows(zl::measureBody(c.points, c.axis), ",");
-        ASSERT_LT(c.row, rows.size());
-        EXPECT_EQ(rows[c.row].radius, c.radius);
+        const BodyMeasures m = zl::measureBody(c.points, c.axis);
+        ASSERT_LT(c.piece, m.pieces.size());
+        const std::optional<zl::RadiusFunction> f = zl::radiusFunction(m.pieces[c.piece]);
+        ASSERT_TRUE(f.has_value());
+        EXPECT_NEAR(f->constant, c.constant, 1e-12);
+        EXPECT_NEAR(f->slope, c.slope, 1e-12);
+        EXPECT_NEAR(f->from, c.from, 1e-12);
+        EXPECT_NEAR(f->to, c.to, 1e-12);
     }
-    const zl::MeasuresText cone = zl::describeBody(zl::measureBody(profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ), ",");
-    EXPECT_EQ(cone.volumeIntegral.rfind("Об'єм як інтеграл: V = π∫ r²(a) da = 12π ≈ 37,70", 0), 0u) << cone.volumeIntegral;
+    const BodyMeasures cone = zl::measureBody(profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ);
+    EXPECT_FALSE(zl::radiusFunction(cone.pieces[0]).has_value()) << "the base is flat";
+    EXPECT_TRUE(zl::volumeAsIntegral(cone));
 }
 
 TEST(Development, OfEachPieceIsToScale)
@@ -329,8 +330,6 @@ TEST(Development, OfEachPieceIsToScale)
     EXPECT_EQ(rectangle.shape, zl::Development::Shape::Rectangle);
     EXPECT_EQ(zl::formatPiShort(rectangle.width, ","), "6π");
     EXPECT_DOUBLE_EQ(rectangle.height, 5.0);
-    EXPECT_EQ(zl::describeDevelopment(cylinder.pieces[1], ",").title,
-              "Розгортка бічної поверхні циліндра: прямокутник 6π × 5");
 
     const BodyMeasures cone = zl::measureBody(profile({{0, 0}, {30, 0}, {0, 40}}), SweepAxis::OZ);
     const zl::Development& sector = cone.pieces[1].development;
@@ -352,39 +351,6 @@ TEST(Development, OfEachPieceIsToScale)
     const BodyMeasures ring = zl::measureBody(profile({{20, 10}, {50, 10}}), SweepAxis::OZ);
     EXPECT_EQ(ring.pieces[0].development.shape, zl::Development::Shape::Ring);
     EXPECT_DOUBLE_EQ(ring.pieces[0].development.innerRadius, 2.0);
-}
-
-TEST(PieceRows, GiveEachPieceItsFormulaAndShareOfTheVolume)
-{
-    const BodyMeasures cup = zl::measureBody(
-        profile({{0, 0}, {30, 0}, {30, 50}, {20, 50}, {20, 10}, {0, 10}, {0, 0}}), SweepAxis::OZ);
-    const auto rows = zl::pieceRows(cup, ",");
-    ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[1].segment, "2–3");
-    EXPECT_EQ(rows[1].dimensions, "R = 3, H = 5");
-    EXPECT_EQ(rows[1].formula, "S = 2πRH");
-    EXPECT_EQ(rows[1].area, "30π ≈ 94,25");
-    EXPECT_EQ(rows[1].volume, "+ 45π");
-    EXPECT_EQ(rows[3].volume, "− 16π");
-    EXPECT_EQ(rows[2].volume, "0");
-}
-
-TEST(DiscSumText, GivesTheSumBesideTheVolumeAndTheirDifference)
-{
-    const zl::PiValue cone = zl::PiValue::fraction(12, 1); // 37,699…
-    EXPECT_EQ(zl::discSumText(10, 37.229, cone, ","),
-              "Сума об'ємів 10 дисків ≈ 37,23; точний об'єм V = 12π ≈ 37,70; різниця −1,25 %");
-    EXPECT_EQ(zl::discSumText(21, cone.value, cone, ","),
-              "Сума об'ємів 21 диска ≈ 37,70; точний об'єм V = 12π ≈ 37,70; різниця 0,00 %");
-    EXPECT_NE(zl::discSumText(1, 40.0, cone, ".").find("1 диска ≈ 40.00"), std::string::npos);
-    EXPECT_NE(zl::discSumText(11, 40.0, cone, ".").find("11 дисків"), std::string::npos);
-}
-
-TEST(CompositeName, TakesTheGenitiveOfItsNumber)
-{
-    EXPECT_EQ(zl::compositeName(3), "складене тіло з 3 частин");
-    EXPECT_EQ(zl::compositeName(11), "складене тіло з 11 частин");
-    EXPECT_EQ(zl::compositeName(21), "складене тіло з 21 частини");
 }
 
 // The disc method, apart from the measuring code: at each a the solid's cross-section is

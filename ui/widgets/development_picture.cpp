@@ -62,9 +62,8 @@ QPainterPath sectorPath(const PictureFit& fit, double outer, double inner, doubl
 
 // A text beside `at` (centred on it, or starting or ending there), moved as far as needed to
 // lie whole inside the picture.
-void label(QPainter& painter, QPointF at, const std::string& text, Qt::Alignment align = Qt::AlignCenter)
+void label(QPainter& painter, QPointF at, const QString& shown, Qt::Alignment align = Qt::AlignCenter)
 {
-    const QString shown = QString::fromStdString(text);
     const double width = painter.fontMetrics().horizontalAdvance(shown) + 4.0;
     const QRectF bounds(0, 0, painter.device()->width(), painter.device()->height());
     painter.drawText(labelBox(bounds, at, width, 20, align), Qt::AlignCenter, shown);
@@ -151,7 +150,7 @@ void DevelopmentPicture::paintEvent(QPaintEvent*)
         if (inner > 0) label(painter, onCircle(fit, inner / 2, from) + away, m_text.innerRadius, side);
         // The angle up the sector's bisector from the apex, as far as the sector is wide enough
         // for its text to lie between the edges (a narrow sector pushes it out along).
-        const double textWidth = painter.fontMetrics().horizontalAdvance(QString::fromStdString(m_text.angle)) + 8.0;
+        const double textWidth = painter.fontMetrics().horizontalAdvance(m_text.angle) + 8.0;
         const double halfAngle = std::min(d.angle, 180.0) / 2 * kDegree;
         const double along = std::clamp(textWidth / (2 * std::sin(halfAngle)), 18.0,
                                         std::max(18.0, 0.85 * d.outerRadius * fit.scale()));

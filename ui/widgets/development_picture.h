@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/body_measures.h"
-#include "geometry/measures_text.h"
+#include "ui/words/measures_words.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "ui/windows/development_print.h"
 
 #include "geometry/development_sheet.h"
-#include "geometry/measures_text.h"
 #include "ui/decimal_separator.h"
+#include "ui/words/measures_words.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -79,9 +79,8 @@ void paintDevelopments(QPagedPaintDevice& pages, const zl::BodyMeasures& body)
             zl::developmentSheet(piece, kPrintableWidth, kPrintableHeight - kTextRoom, separator);
         const QString closingName = piece.kind == zl::PieceKind::Ring ? DevelopmentPrint::tr("Кільце, що закриває тіло")
                                                                       : DevelopmentPrint::tr("Круг, що закриває тіло");
-        const QString name = i < body.pieces.size()
-                                 ? QString::fromStdString(zl::describeDevelopment(piece, separator).title)
-                                 : closingName;
+        const QString name =
+            i < body.pieces.size() ? zl::describeDevelopment(piece.development, separator).title : closingName;
         painter.setPen(Qt::black);
         painter.setFont(title);
         painter.drawText(QRectF(0, 0, kPrintableWidth * mm, 8 * mm), Qt::AlignLeft | Qt::AlignVCenter,

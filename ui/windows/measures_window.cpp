@@ -1,12 +1,12 @@
 #include "ui/windows/measures_window.h"
 
-#include "geometry/measures_text.h"
 #include "ui/accessible_caption.h"
 #include "ui/accessible_tree.h"
 #include "ui/decimal_separator.h"
 #include "ui/form_fonts.h"
 #include "ui/message_box.h"
 #include "ui/windows/development_print.h"
+#include "ui/words/measures_words.h"
 #include "ui_measures_window.h"
 
 #include <QEvent>
@@ -25,11 +25,11 @@ namespace {
 
 // An empty line takes no room, and is no stop of the tab chain for a screen reader to
 // find without a name.
-void setLine(QLabel* label, const std::string& text)
+void setLine(QLabel* label, const QString& text)
 {
-    label->setText(QString::fromStdString(text));
-    label->setVisible(!text.empty());
-    label->setFocusPolicy(text.empty() ? Qt::NoFocus : Qt::StrongFocus);
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+    label->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 } // namespace
@@ -122,14 +122,14 @@ void MeasuresWindow::showMeasures(zl::BodyMeasures body)
     setLine(m_ui->AxialSection, t.axialSection);
     setLine(m_ui->PappusVolume, t.pappusVolume);
     setLine(m_ui->PappusArea, t.pappusArea);
-    m_ui->PappusTitle->setVisible(!t.pappusArea.empty());
+    m_ui->PappusTitle->setVisible(!t.pappusArea.isEmpty());
     setLine(m_ui->Note, t.note);
     setLine(m_ui->GridNote, t.offGrid);
     setLine(m_ui->SectionTitle, t.pictureTitle);
-    m_ui->Section->setVisible(!t.pictureTitle.empty());
+    m_ui->Section->setVisible(!t.pictureTitle.isEmpty());
     m_ui->Section->setBody(m_body);
-    m_ui->Section->setAccessibleName(QString::fromStdString(t.pictureTitle));
-    m_ui->Section->setAccessibleDescription(QString::fromStdString(t.axialSection));
+    m_ui->Section->setAccessibleName(t.pictureTitle);
+    m_ui->Section->setAccessibleDescription(t.axialSection);
     showPieces(separator);
 }
 
@@ -145,9 +145,9 @@ void MeasuresWindow::showPieces(const std::string& separator)
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             const zl::PieceRow& row = rows[static_cast<std::size_t>(r)];
             int c = 0;
-            for (const std::string* cell :
+            for (const QString* cell :
                  {&row.segment, &row.name, &row.dimensions, &row.formula, &row.area, &row.radius, &row.volume}) {
-                table->setItem(r, c++, new QTableWidgetItem(QString::fromStdString(*cell)));
+                table->setItem(r, c++, new QTableWidgetItem(*cell));
             }
         }
     }
@@ -178,19 +178,19 @@ void MeasuresWindow::piecesTableSelectionChanged()
         m_ui->Development->hide();
         m_ui->Development->setAccessibleName(QString());
         m_ui->Development->setAccessibleDescription(QString());
-        setLine(m_ui->DevelopmentTitle, "");
+        setLine(m_ui->DevelopmentTitle, QString());
         return;
     }
     const zl::Piece& piece = m_body.pieces[static_cast<std::size_t>(row)];
-    const zl::DevelopmentText text = zl::describeDevelopment(piece, zl::decimalSeparator());
+    const zl::DevelopmentText text = zl::describeDevelopment(piece.development, zl::decimalSeparator());
     setLine(m_ui->DevelopmentTitle, text.title);
     m_ui->Development->show();
     m_ui->Development->setDevelopment(piece.development, text);
     // What the picture writes on the development, in words.
     QStringList measures;
-    for (const std::string* m : {&text.width, &text.height, &text.outerRadius, &text.innerRadius, &text.angle}) {
-        if (!m->empty()) measures << QString::fromStdString(*m);
+    for (const QString* m : {&text.width, &text.height, &text.outerRadius, &text.innerRadius, &text.angle}) {
+        if (!m->isEmpty()) measures << *m;
     }
-    m_ui->Development->setAccessibleName(QString::fromStdString(text.title));
+    m_ui->Development->setAccessibleName(text.title);
     m_ui->Development->setAccessibleDescription(measures.join(QStringLiteral("; ")));
 }

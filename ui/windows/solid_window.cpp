@@ -1,7 +1,6 @@
 #include "ui/windows/solid_window.h"
 
 #include "geometry/body_measures.h"
-#include "geometry/measures_text.h"
 #include "solid/solid_view.h"
 #include "ui/accessible_tree.h"
 #include "ui/decimal_separator.h"
@@ -10,6 +9,7 @@
 #include "ui/qt_path.h"
 #include "ui/widgets/solid_picture.h"
 #include "ui/windows/picture_export.h"
+#include "ui/words/measures_words.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -167,8 +167,7 @@ void SolidWindow::optionsChanged()
     if (options.discs > 0) {
         const zl::DiscSum sum = zl::discSum(m_work, options.discs);
         const zl::BodyMeasures body = zl::measureBody(m_work.points, m_work.axis);
-        shown = sum.defined ? QString::fromStdString(zl::discSumText(options.discs, sum.discsVolume, body.volume,
-                                                                     zl::decimalSeparator()))
+        shown = sum.defined ? zl::discSumText(options.discs, sum.discsVolume, body.volume, zl::decimalSeparator())
                             : tr("Тіло не обмежене однозначно: його об'єм дисками не порахувати.");
     }
     m_discSum->setText(shown);

@@ -1,8 +1,8 @@
 #include "ui/windows/work_print.h"
 
-#include "geometry/measures_text.h"
 #include "ui/decimal_separator.h"
 #include "ui/windows/picture_export.h"
+#include "ui/words/measures_words.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -32,10 +32,10 @@ QStringList measureLines(const zl::BodyMeasures& measures, const std::string& se
 {
     const zl::MeasuresText t = zl::describeBody(measures, separator);
     QStringList lines;
-    for (const std::string* line : {&t.heading, &t.dimensions, &t.volume, &t.volumeIntegral, &t.lateralArea,
+    for (const QString* line : {&t.heading, &t.dimensions, &t.volume, &t.volumeIntegral, &t.lateralArea,
                                     &t.baseArea, &t.totalArea, &t.axialSection, &t.pappusVolume, &t.pappusArea,
                                     &t.note, &t.offGrid}) {
-        if (!line->empty()) lines << QString::fromStdString(*line);
+        if (!line->isEmpty()) lines << *line;
     }
     return lines;
 }
