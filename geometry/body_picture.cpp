@@ -73,6 +73,21 @@ void addProfile(BodyPicture& picture, const GeometryState& s)
     }
 }
 
+// A text as the content of an XML element.
+std::string xmlText(std::string_view text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        default: escaped += c; break;
+        }
+    }
+    return escaped;
+}
+
 } // namespace
 
 BodyPicture bodyPicture(const GeometryState& s)
@@ -93,14 +108,14 @@ BodyPicture bodyPicture(const GeometryState& s)
     return picture;
 }
 
-std::string svgText(const BodyPicture& picture)
+std::string svgText(const BodyPicture& picture, std::string_view title)
 {
     const std::string w = std::to_string(picture.width);
     const std::string h = std::to_string(picture.height);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h
                     + "\" viewBox=\"0 0 " + w + " " + h + "\">\n"
-                      "<title>Тіло обертання — Зорелад</title>\n"
+                      "<title>" + xmlText(title) + "</title>\n"
                       "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#000000\"/>\n";
     // One path per colour, in the order the colours first appear: a later colour lies over
     // an earlier one, as on the surface where the body is drawn over the grid.

@@ -4,6 +4,7 @@
 #include "geometry/geometry_state.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zl {
@@ -27,7 +28,7 @@ struct BodyPicture {
 
 [[nodiscard]] BodyPicture bodyPicture(const GeometryState& s);
 
-// The picture as an SVG document, one path per colour, in pixels of the surface.
-[[nodiscard]] std::string svgText(const BodyPicture& picture);
+// The picture as an SVG document titled `title`, one path per colour, in pixels of the surface.
+[[nodiscard]] std::string svgText(const BodyPicture& picture, std::string_view title);
 
 } // namespace zl

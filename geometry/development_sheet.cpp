@@ -1,6 +1,5 @@
 #include "geometry/development_sheet.h"
 
-#include "common/number_format.h"
 #include "common/pi_value.h"
 
 #include <algorithm>
@@ -46,10 +45,7 @@ std::vector<SheetPoint> glueTab(SheetPoint a, SheetPoint b)
     return {a, {a.x + dx * inset + nx, a.y + dy * inset + ny}, {b.x - dx * inset + nx, b.y - dy * inset + ny}, b};
 }
 
-std::string centimetres(double cells, std::string_view separator)
-{
-    return formatShort(cells, separator) + " см";
-}
+SheetMeasure measure(SheetMeasure::Kind kind, double value) { return {kind, PiValue::approximate(value)}; }
 
 struct Box {
     double left = std::numeric_limits<double>::max(), top = left;
@@ -64,18 +60,19 @@ struct Box {
 };
 
 // The sheet at 1 cell = `mm` millimetres, before it is moved to the origin.
-DevelopmentSheet layOut(const Piece& piece, double mm, std::string_view separator)
+DevelopmentSheet layOut(const Piece& piece, double mm)
 {
     const Development& d = piece.development;
     DevelopmentSheet sheet;
     using Shape = Development::Shape;
+    using Kind = SheetMeasure::Kind;
     switch (d.shape) {
     case Shape::Rectangle: {
         const double w = d.width.value * mm;
         const double h = d.height * mm;
         sheet.outline = {{0, 0}, {w, 0}, {w, h}, {0, h}};
         sheet.glueTabs.push_back(glueTab({w, 0}, {w, h}));
-        sheet.dimensions = {"2πR = " + formatPiValue(d.width, separator) + " см", "H = " + centimetres(d.height, separator)};
+        sheet.measures = {{Kind::Circumference, d.width}, measure(Kind::Height, d.height)};
         break;
     }
     case Shape::Sector: {
@@ -83,8 +80,7 @@ DevelopmentSheet layOut(const Piece& piece, double mm, std::string_view separato
         sheet.outline = arc(l, d.angle, false);
         sheet.outline.insert(sheet.outline.begin(), SheetPoint{0, 0});
         sheet.glueTabs.push_back(glueTab({0, 0}, onCircle(l, -d.angle / 2)));
-        sheet.dimensions = {"l = " + centimetres(d.outerRadius, separator),
-                            "кут " + formatShort(d.angle, separator) + "°"};
+        sheet.measures = {measure(Kind::Slant, d.outerRadius), measure(Kind::Angle, d.angle)};
         break;
     }
     case Shape::RingSector: {
@@ -94,19 +90,19 @@ DevelopmentSheet layOut(const Piece& piece, double mm, std::string_view separato
         const std::vector<SheetPoint> back = arc(inner, d.angle, true);
         sheet.outline.insert(sheet.outline.end(), back.begin(), back.end());
         sheet.glueTabs.push_back(glueTab(onCircle(inner, -d.angle / 2), onCircle(outer, -d.angle / 2)));
-        sheet.dimensions = {"R = " + centimetres(d.outerRadius, separator), "r = " + centimetres(d.innerRadius, separator),
-                            "кут " + formatShort(d.angle, separator) + "°"};
+        sheet.measures = {measure(Kind::Radius, d.outerRadius), measure(Kind::InnerRadius, d.innerRadius),
+                          measure(Kind::Angle, d.angle)};
         break;
     }
     case Shape::Disc:
     case Shape::Ring: {
         sheet.outline = arc(d.outerRadius * mm, 360, false);
         sheet.outline.pop_back();
-        sheet.dimensions = {"R = " + centimetres(d.outerRadius, separator)};
+        sheet.measures = {measure(Kind::Radius, d.outerRadius)};
         if (d.shape == Shape::Ring) {
             sheet.innerOutline = arc(d.innerRadius * mm, 360, true);
             sheet.innerOutline.pop_back();
-            sheet.dimensions.push_back("r = " + centimetres(d.innerRadius, separator));
+            sheet.measures.push_back(measure(Kind::InnerRadius, d.innerRadius));
         }
         break;
     }
@@ -116,10 +112,10 @@ DevelopmentSheet layOut(const Piece& piece, double mm, std::string_view separato
 
 } // namespace
 
-DevelopmentSheet developmentSheet(const Piece& piece, double width, double height, std::string_view decimalSeparator)
+DevelopmentSheet developmentSheet(const Piece& piece, double width, double height)
 {
     for (int reduction = 1;; ++reduction) {
-        DevelopmentSheet sheet = layOut(piece, kMillimetresPerCell / reduction, decimalSeparator);
+        DevelopmentSheet sheet = layOut(piece, kMillimetresPerCell / reduction);
         Box box;
         box.include(sheet.outline);
         for (const auto& tab : sheet.glueTabs) box.include(tab);
@@ -137,7 +133,6 @@ DevelopmentSheet developmentSheet(const Piece& piece, double width, double heigh
             sheet.reduction = reduction;
             sheet.width = w;
             sheet.height = h;
-            if (reduction > 1) sheet.dimensions.push_back("масштаб 1 : " + std::to_string(reduction));
             return sheet;
         }
     }

@@ -2,7 +2,6 @@
 
 #include "geometry/body_measures.h"
 
-#include <string>
 #include <vector>
 
 namespace zl {
@@ -15,6 +14,14 @@ struct SheetPoint {
     double y = 0;   // millimetres below it
 };
 
+// A measure the sheet writes beside the figure: a length in centimetres at 1 cell = 1 cm,
+// or the sectors' angle in degrees. The circumference keeps its multiple of π.
+struct SheetMeasure {
+    enum class Kind { Circumference, Height, Slant, Radius, InnerRadius, Angle };
+    Kind kind;
+    PiValue value;
+};
+
 struct DevelopmentSheet {
     std::vector<SheetPoint> outline;                 // the line to cut along, closed
     std::vector<SheetPoint> innerOutline;            // a ring's hole, closed; empty for none
@@ -22,15 +29,13 @@ struct DevelopmentSheet {
     int reduction = 1;                               // 1: 1 cell = 1 cm; 2: half that, ...
     double width = 0;                                // the bounding box, tabs included
     double height = 0;
-    std::vector<std::string> dimensions;             // what the sheet writes beside it
+    std::vector<SheetMeasure> measures;              // what the sheet writes beside it
 };
 
 inline constexpr double kMillimetresPerCell = 10.0;
 inline constexpr double kGlueTabWidth = 8.0;   // millimetres
 
-// The sheet of `piece`'s development within an area of `width` × `height` millimetres,
-// the numbers in its dimensions with `decimalSeparator`.
-[[nodiscard]] DevelopmentSheet developmentSheet(const Piece& piece, double width, double height,
-                                                std::string_view decimalSeparator);
+// The sheet of `piece`'s development within an area of `width` × `height` millimetres.
+[[nodiscard]] DevelopmentSheet developmentSheet(const Piece& piece, double width, double height);
 
 } // namespace zl

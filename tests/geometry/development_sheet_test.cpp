@@ -9,12 +9,21 @@
 namespace {
 
 using zl::SweepAxis;
+using Kind = zl::SheetMeasure::Kind;
+using Measures = std::vector<std::pair<Kind, double>>;
 
 zl::Piece onlyPiece(std::vector<zl::ProfilePoint> points)
 {
     const zl::BodyMeasures m = zl::measureBody(points, SweepAxis::OZ);
     EXPECT_EQ(m.pieces.size(), 1u);
     return m.pieces.front();
+}
+
+Measures measuresOf(const zl::DevelopmentSheet& sheet)
+{
+    Measures measures;
+    for (const zl::SheetMeasure& m : sheet.measures) measures.emplace_back(m.kind, m.value.value);
+    return measures;
 }
 
 double angleFromVertical(zl::SheetPoint p, zl::SheetPoint centre)
@@ -25,7 +34,7 @@ double angleFromVertical(zl::SheetPoint p, zl::SheetPoint centre)
 // A cone of radius 3 and height 4 cells: a sector of radius 5 cm and 216°, at 1 cell = 1 cm.
 TEST(DevelopmentSheet, AConeIsItsSectorAtACentimetreACell)
 {
-    const zl::DevelopmentSheet sheet = zl::developmentSheet(onlyPiece({{0, 40}, {30, 0}}), 180, 267, ",");
+    const zl::DevelopmentSheet sheet = zl::developmentSheet(onlyPiece({{0, 40}, {30, 0}}), 180, 267);
     EXPECT_EQ(sheet.reduction, 1);
     const zl::SheetPoint centre = sheet.outline.front();
     double least = 360, most = -360;
@@ -36,7 +45,7 @@ TEST(DevelopmentSheet, AConeIsItsSectorAtACentimetreACell)
         most = std::max(most, angleFromVertical(p, centre));
     }
     EXPECT_NEAR(most - least, 216.0, 1e-9);
-    EXPECT_EQ(sheet.dimensions, (std::vector<std::string>{"l = 5 см", "кут 216°"}));
+    EXPECT_EQ(measuresOf(sheet), (Measures{{Kind::Slant, 5.0}, {Kind::Angle, 216.0}}));
     // The glue tab lies outside the sector, beyond its first edge.
     ASSERT_EQ(sheet.glueTabs.size(), 1u);
     for (const zl::SheetPoint& p : sheet.glueTabs[0]) {
@@ -48,18 +57,22 @@ TEST(DevelopmentSheet, AConeIsItsSectorAtACentimetreACell)
 // A cylinder of radius 2 and height 5: a rectangle 4π × 5 cm with its tab along a side.
 TEST(DevelopmentSheet, ACylinderIsItsRectangle)
 {
-    const zl::DevelopmentSheet sheet = zl::developmentSheet(onlyPiece({{20, 50}, {20, 0}}), 180, 267, ",");
+    const zl::DevelopmentSheet sheet = zl::developmentSheet(onlyPiece({{20, 50}, {20, 0}}), 180, 267);
     EXPECT_EQ(sheet.reduction, 1);
     EXPECT_NEAR(sheet.width, 40 * std::numbers::pi + zl::kGlueTabWidth, 1e-9);
     EXPECT_NEAR(sheet.height, 50, 1e-9);
-    EXPECT_EQ(sheet.dimensions, (std::vector<std::string>{"2πR = 4π ≈ 12,57 см", "H = 5 см"}));
+    ASSERT_EQ(sheet.measures.size(), 2u);
+    EXPECT_EQ(sheet.measures[0].kind, Kind::Circumference);
+    EXPECT_EQ(zl::formatPiShort(sheet.measures[0].value, ","), "4π");
+    EXPECT_EQ(sheet.measures[1].kind, Kind::Height);
+    EXPECT_DOUBLE_EQ(sheet.measures[1].value.value, 5.0);
 }
 
 // A frustum of radii 4 and 2 and slant √13: a ring sector of radii 2√13 and √13 cm about one
 // centre, whose angle is 360° · (4 − 2) / √13.
 TEST(DevelopmentSheet, AFrustumIsARingSector)
 {
-    const zl::DevelopmentSheet sheet = zl::developmentSheet(onlyPiece({{40, 30}, {20, 0}}), 180, 267, ",");
+    const zl::DevelopmentSheet sheet = zl::developmentSheet(onlyPiece({{40, 30}, {20, 0}}), 180, 267);
     const double slant = std::sqrt(13.0);
     const double angle = 360 * 2 / slant;
     // The outer arc, then the inner one back: as many points each, the outer's middle
@@ -76,14 +89,13 @@ TEST(DevelopmentSheet, AFrustumIsARingSector)
 }
 
 // A piece larger than the page is drawn smaller by the least whole factor that fits, and
-// the sheet says so.
+// the sheet says by how much.
 TEST(DevelopmentSheet, APieceTooLargeForThePageIsScaledDownAndSaysSo)
 {
-    const zl::DevelopmentSheet sheet = zl::developmentSheet(onlyPiece({{100, 150}, {100, -150}}), 180, 267, ",");
+    const zl::DevelopmentSheet sheet = zl::developmentSheet(onlyPiece({{100, 150}, {100, -150}}), 180, 267);
     EXPECT_EQ(sheet.reduction, 4);
     EXPECT_LE(sheet.width, 180);
     EXPECT_LE(sheet.height, 267);
-    EXPECT_EQ(sheet.dimensions.back(), "масштаб 1 : 4");
 }
 
 } // namespace

@@ -78,6 +78,7 @@ TEST_F(WorkExport, SvgHoldsTheGridTheAxesAndEveryBodySegmentInItsColour)
     const QString svg = QString::fromUtf8(read(file));
     EXPECT_TRUE(svg.startsWith(QStringLiteral("<?xml")));
     EXPECT_TRUE(svg.contains(QStringLiteral("width=\"900\" height=\"601\"")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("<title>Тіло обертання — Зорелад</title>")));
     EXPECT_TRUE(svg.contains(QStringLiteral("stroke=\"#313131\"")));   // the grid
     EXPECT_TRUE(svg.contains(QStringLiteral("stroke=\"#FFFF00\"")));   // the axes
     const zl::BodyPicture picture = zl::bodyPicture(form.geometry());
@@ -91,6 +92,13 @@ TEST_F(WorkExport, SvgHoldsTheGridTheAxesAndEveryBodySegmentInItsColour)
     // Every row of the cylinder has its three segments, less those repeated on the same pixels.
     EXPECT_GT(body, 3 * 20);
     EXPECT_LE(body, 3 * form.geometry().StepCount);
+}
+
+// A translated title is the SVG's text, whatever marks it holds.
+TEST(SvgText, EscapesItsTitle)
+{
+    const std::string svg = zl::svgText(zl::BodyPicture{}, "Body & <revolution>");
+    EXPECT_NE(svg.find("<title>Body &amp; &lt;revolution&gt;</title>"), std::string::npos) << svg;
 }
 
 TEST_F(WorkExport, PdfIsAPageOfTheSurfacesSizeDrawnInLines)

@@ -3,6 +3,7 @@
 #include "geometry/development_sheet.h"
 #include "ui/decimal_separator.h"
 #include "ui/words/measures_words.h"
+#include "ui/words/sheet_words.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -76,7 +77,7 @@ void paintDevelopments(QPagedPaintDevice& pages, const zl::BodyMeasures& body)
         if (i > 0) pages.newPage();
         const zl::Piece& piece = pieces[i];
         const zl::DevelopmentSheet sheet =
-            zl::developmentSheet(piece, kPrintableWidth, kPrintableHeight - kTextRoom, separator);
+            zl::developmentSheet(piece, kPrintableWidth, kPrintableHeight - kTextRoom);
         const QString closingName = piece.kind == zl::PieceKind::Ring ? DevelopmentPrint::tr("Кільце, що закриває тіло")
                                                                       : DevelopmentPrint::tr("Круг, що закриває тіло");
         const QString name =
@@ -86,8 +87,7 @@ void paintDevelopments(QPagedPaintDevice& pages, const zl::BodyMeasures& body)
         painter.drawText(QRectF(0, 0, kPrintableWidth * mm, 8 * mm), Qt::AlignLeft | Qt::AlignVCenter,
                          name);
         painter.setFont(text);
-        QString dimensions;
-        for (const std::string& d : sheet.dimensions) dimensions += (dimensions.isEmpty() ? "" : "; ") + QString::fromStdString(d);
+        QString dimensions = zl::sheetDimensions(sheet, separator).join(QStringLiteral("; "));
         dimensions += DevelopmentPrint::tr(". Вирізати по суцільній лінії, клапани загнути й склеїти.");
         painter.drawText(QRectF(0, 9 * mm, kPrintableWidth * mm, 14 * mm), Qt::TextWordWrap, dimensions);
 

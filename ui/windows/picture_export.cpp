@@ -97,7 +97,8 @@ void exportPicture(const std::filesystem::path& file, const QImage& surface, con
 {
     const QString suffix = qtPath(file.extension()).toLower();
     if (suffix == QStringLiteral(".svg")) {
-        const std::string svg = zl::svgText(body);
+        const std::string svg =
+            zl::svgText(body, QCoreApplication::translate("PictureExport", "Тіло обертання — Зорелад").toStdString());
         writeWhole(file, QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
     } else if (suffix == QStringLiteral(".pdf")) {
         writeWhole(file, pdfOf(body));
