@@ -92,7 +92,7 @@ void CheckAnswer(TestRun& run, TestView& view, int p)
             view.setAnswerColour(p, kLime);
             view.RefreshAnswerButtons();
             view.setVerdictText("Вірно!");
-            view.setSpokenVerdict("Вірно!");
+            view.setSpokenVerdict(true, right);
         } else {
             view.setAnswerColour(p, kRed);
             for (int q = 1; q <= kAnswerCount; ++q) {
@@ -100,7 +100,7 @@ void CheckAnswer(TestRun& run, TestView& view, int p)
             }
             view.RefreshAnswerButtons();
             view.setVerdictText("Невірно!");
-            view.setSpokenVerdict("Невірно! Правильна відповідь: " + right);
+            view.setSpokenVerdict(false, right);
         }
         run.answered = true;
     }
@@ -115,9 +115,9 @@ void NextQuestion(TestRun& run, TestTables& tables, TestView& view, RandomSource
 
     for (int p = 1; p <= kAnswerCount; ++p) view.setAnswerColour(p, kBlack);
     ++run.AskedCount;
-    const std::string left = decimal(tables.QuestionCount - run.AskedCount);
-    view.setRemainingText("Залишилось: " + left);
-    view.setSpokenRemaining("Залишилось запитань: " + left);
+    const int left = tables.QuestionCount - run.AskedCount;
+    view.setRemainingText("Залишилось: " + decimal(left));
+    view.setSpokenRemaining(left);
     view.setNextEnabled(false);
     run.answered = false;
     if (run.AskedCount >= tables.QuestionCount) {

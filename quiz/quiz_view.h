@@ -28,10 +28,11 @@ public:
 
     // What a screen reader says where the screen tells more than its words: after an
     // answer, the verdict together with the right answer, which the screen shows only by
-    // its colour; and the questions left, named as such. Nothing of it is shown. A showing
-    // of the test window, which empties both read-outs, silences both.
-    virtual void setSpokenVerdict(std::string_view) {}
-    virtual void setSpokenRemaining(std::string_view) {}
+    // its colour; and the number of questions left, named as such. The view chooses the
+    // words; nothing of it is shown. A showing of the test window, which empties both
+    // read-outs, silences both.
+    virtual void setSpokenVerdict(bool /*right*/, std::string_view /*rightAnswer*/) {}
+    virtual void setSpokenRemaining(int /*questionsLeft*/) {}
 
     // The results window's fields.
     virtual void setTotalText(std::string_view text) = 0;

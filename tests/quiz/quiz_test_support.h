@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,9 +84,10 @@ struct ViewState {
     bool nextEnabled = false;
     std::string remaining;
     std::string verdict;
-    // What a screen reader says of the two read-outs; nothing of it shows.
-    std::string spokenRemaining;
-    std::string spokenVerdict;
+    // What the view is given to say of the two read-outs; nothing of it shows.
+    int spokenRemaining = -1;           // questions left
+    std::optional<bool> spokenRight;    // the verdict
+    std::string spokenRightAnswer;      // and the right answer beside it
     std::string total = "0";
     std::string right = "0";
     std::string wrong = "0";
@@ -111,8 +113,12 @@ public:
     void focusNext() override { focus = Focus::Next; }
     void setRemainingText(std::string_view text) override { s.remaining = text; }
     void setVerdictText(std::string_view text) override { s.verdict = text; }
-    void setSpokenVerdict(std::string_view text) override { s.spokenVerdict = text; }
-    void setSpokenRemaining(std::string_view text) override { s.spokenRemaining = text; }
+    void setSpokenVerdict(bool right, std::string_view rightAnswer) override
+    {
+        s.spokenRight = right;
+        s.spokenRightAnswer = rightAnswer;
+    }
+    void setSpokenRemaining(int questionsLeft) override { s.spokenRemaining = questionsLeft; }
     void setTotalText(std::string_view text) override { s.total = text; }
     void setRightText(std::string_view text) override { s.right = text; }
     void setWrongText(std::string_view text) override { s.wrong = text; }

@@ -146,7 +146,6 @@ struct CheckCase {
     std::string clicked;
     bool judgedRight;
     std::vector<std::string> greenTexts;  // captions that turn green besides the clicked one
-    std::string spokenVerdict;            // with the right answer, which only colour shows
 };
 
 class Checking : public testing::TestWithParam<CheckCase> {};
@@ -168,7 +167,9 @@ TEST_P(Checking, ComparesCaptionTextsAndColoursTheButtons)
     const auto& v = prog.view.s;
     EXPECT_EQ(prog.run.RightCount, c.judgedRight ? 1 : 0);
     EXPECT_EQ(v.verdict, c.judgedRight ? "Вірно!" : "Невірно!");
-    EXPECT_EQ(v.spokenVerdict, c.spokenVerdict);
+    // The verdict goes to the screen reader with the right answer, which only colour shows.
+    EXPECT_EQ(v.spokenRight, c.judgedRight);
+    EXPECT_EQ(v.spokenRightAnswer, c.answers[0]);
     for (int q = 1; q <= 5; ++q) {
         const std::string& caption = v.captions[q - 1];
         zl::Colour expected = zl::kBlack;
@@ -185,16 +186,12 @@ TEST_P(Checking, ComparesCaptionTextsAndColoursTheButtons)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Checking, testing::Values(
-    CheckCase{"RightAnswerTurnsLime", {"A", "B", "C", "D", "E"}, "A", true, {}, "Вірно!"},
-    CheckCase{"WrongAnswerTurnsRedAndTheRightOneGreen", {"A", "B", "C", "D", "E"}, "C", false,
-              {"A"}, "Невірно! Правильна відповідь: A"},
-    CheckCase{"WrongAnswerReadingLikeTheRightOneCountsAsRight", {"A", "B", "A", "D", "E"}, "A",
-              true, {}, "Вірно!"},
-    CheckCase{"EveryButtonWithTheRightTextTurnsGreen", {"A", "B", "A", "D", "A"}, "D", false,
-              {"A"}, "Невірно! Правильна відповідь: A"},
-    CheckCase{"LetterCaseCounts", {"Конус", "конус", "Циліндр", "Куля", "Піраміда"}, "конус",
-              false, {"Конус"}, "Невірно! Правильна відповідь: Конус"},
-    CheckCase{"EmptyRightAnswerMatchesEmptyCaptions", {"", "B", "", "D", "E"}, "", true, {}, "Вірно!"}),
+    CheckCase{"RightAnswerTurnsLime", {"A", "B", "C", "D", "E"}, "A", true, {}},
+    CheckCase{"WrongAnswerTurnsRedAndTheRightOneGreen", {"A", "B", "C", "D", "E"}, "C", false, {"A"}},
+    CheckCase{"WrongAnswerReadingLikeTheRightOneCountsAsRight", {"A", "B", "A", "D", "E"}, "A", true, {}},
+    CheckCase{"EveryButtonWithTheRightTextTurnsGreen", {"A", "B", "A", "D", "A"}, "D", false, {"A"}},
+    CheckCase{"LetterCaseCounts", {"Конус", "конус", "Циліндр", "Куля", "Піраміда"}, "конус", false, {"Конус"}},
+    CheckCase{"EmptyRightAnswerMatchesEmptyCaptions", {"", "B", "", "D", "E"}, "", true, {}}),
     zl::test::CaseName());
 
 // The run knows from its shuffle which answer stands on which button and judges that
@@ -285,7 +282,7 @@ TEST(NextQuestion, TurnsTheCaptionsBlackAndAwaitsTheNextAnswer)
     EXPECT_FALSE(v.nextEnabled);
     EXPECT_EQ(v.enabled, (std::array<bool, 5>{true, true, true, true, true}));
     EXPECT_EQ(v.remaining, "Залишилось: 2");
-    EXPECT_EQ(v.spokenRemaining, "Залишилось запитань: 2");
+    EXPECT_EQ(v.spokenRemaining, 2);
     EXPECT_EQ(prog.run.AskedCount, 1);
     EXPECT_EQ(prog.run.RemainingQuestions.size(), 1u);
 

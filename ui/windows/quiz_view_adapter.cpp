@@ -10,6 +10,7 @@
 #include "ui_Unit4.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QString>
 
@@ -101,16 +102,23 @@ void TestViewAdapter::setVerdictText(std::string_view text)
 
 // The focus goes to Next right after an answer, so Next says the verdict with its caption:
 // "Далі. Невірно! Правильна відповідь: 6 см". The verdict read-out says it as well.
-void TestViewAdapter::setSpokenVerdict(std::string_view text)
+// The words are the screen reader's, in the language of the installed translation; the
+// read-outs on screen keep the test window's own Ukrainian.
+void TestViewAdapter::setSpokenVerdict(bool right, std::string_view rightAnswer)
 {
-    const QString verdict = QString::fromUtf8(text);
+    const QString verdict =
+        right ? QCoreApplication::translate("QuizViewAdapter", "Вірно!")
+              //: %1 is the right answer, as its button shows it.
+              : QCoreApplication::translate("QuizViewAdapter", "Невірно! Правильна відповідь: %1")
+                    .arg(QString::fromUtf8(rightAnswer));
     m_form.Label3->setAccessibleName(verdict);
     m_form.xpButton6->setAccessibleName(m_form.xpButton6->text() + QStringLiteral(". ") + verdict);
 }
 
-void TestViewAdapter::setSpokenRemaining(std::string_view text)
+void TestViewAdapter::setSpokenRemaining(int questionsLeft)
 {
-    m_form.Label2->setAccessibleName(QString::fromUtf8(text));
+    m_form.Label2->setAccessibleName(
+        QCoreApplication::translate("QuizViewAdapter", "Залишилось запитань: %1").arg(questionsLeft));
 }
 
 // The window start-up gives the test window its results window; without one a run's

@@ -36,8 +36,8 @@ public:
 
     void setRemainingText(std::string_view text) override;
     void setVerdictText(std::string_view text) override;
-    void setSpokenVerdict(std::string_view text) override;
-    void setSpokenRemaining(std::string_view text) override;
+    void setSpokenVerdict(bool right, std::string_view rightAnswer) override;
+    void setSpokenRemaining(int questionsLeft) override;
 
     void setTotalText(std::string_view text) override;
     void setRightText(std::string_view text) override;
