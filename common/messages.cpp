@@ -127,13 +127,6 @@ std::string missingLanguageSectionMessage(std::string_view fileName, std::string
     return "У файлі " + quoted(fileName) + " немає розділу " + quoted(code);
 }
 
-std::string workFileMessage(std::string_view name, int line, std::string_view reason)
-{
-    std::string message = "Не вдалося відкрити тіло з файлу " + quoted(name);
-    if (line > 0) message += " (рядок " + std::to_string(line) + ")";
-    return message + ": " + std::string(reason);
-}
-
 std::string workNotSavedMessage(std::string_view name, std::string_view reason)
 {
     return "Не вдалося зберегти тіло у файл " + quoted(name) + ": " + std::string(reason);

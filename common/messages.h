@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-// Every text that reaches the pupil in a message box or in the error box, in one place. The
-// modules that find a fault build their message here and nowhere else, so that the program
-// speaks one language and a wording is changed once. The program's own messages are in
+// Every text that reaches the pupil in a message box or in the error box, in one place, but
+// for a file of a work that cannot be opened, whose reader reports the fault by value and
+// whose words ui/words/work_file_words.cpp chooses. The modules that find a fault build
+// their message here and nowhere else, so that the program speaks one language and a
+// wording is changed once. The program's own messages are in
 // Ukrainian whatever the locale; the textbook's missing-page messages have always been in
 // English and stay so. The windows' own captions live in their forms and the language file.
 
@@ -73,10 +75,6 @@ inline constexpr std::string_view kMissingConePage = "File \"conus.jpg\" not fou
 inline constexpr std::string_view kMissingSpherePage = "File \"circle.jpg\" not found";
 
 // --- Files of the pupil's work ------------------------------------------------------------
-
-// A file of a work that cannot be opened as one: "Не вдалося відкрити тіло з файлу
-// "name" (рядок 3): reason". Line 0 names no line.
-[[nodiscard]] std::string workFileMessage(std::string_view name, int line, std::string_view reason);
 
 // A work that could not be saved into `name`.
 [[nodiscard]] std::string workNotSavedMessage(std::string_view name, std::string_view reason);

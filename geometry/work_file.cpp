@@ -28,7 +28,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // comments), and far below what could make reading it slow.
 constexpr int kMaxLines = 1000;
 constexpr std::size_t kMaxLineBytes = 200;
-constexpr std::string_view kTooManyLines = "у файлі більше рядків, ніж буває у файлі тіла";
 // The steps the density buttons can reach from the start lie well inside this.
 constexpr double kMaxStep = 10.0;
 
@@ -103,7 +102,7 @@ public:
         } else if (w[0] == kPointKey) {
             point(w);
         } else {
-            fail("невідомий рядок: його слово має бути «крок», «вісь» або «точка»");
+            fail(WorkFileFault::UnknownLine);
         }
     }
 
@@ -111,14 +110,14 @@ public:
     {
         if (lines == 0) {
             m_number = 0;
-            fail("файл порожній");
+            fail(WorkFileFault::Empty);
         }
         return std::move(m_work);
     }
 
-    [[noreturn]] void fail(std::string_view reason) const
+    [[noreturn]] void fail(WorkFileFault fault, std::string_view version = {}) const
     {
-        throw Error(workFileMessage(m_name, m_number, reason));
+        throw WorkFileError(fault, m_name, m_number, version);
     }
 
 private:
@@ -131,16 +130,16 @@ private:
         const bool version = w.size() == 2 && w[1].size() <= 9
                           && std::all_of(w[1].begin(), w[1].end(), [](char c) { return c >= '0' && c <= '9'; });
         if (w.size() == 2 && w[0] == kHeaderKind && version) {
-            fail("файл новішої версії програми (" + std::string(w[1]) + "), ця читає версію 1");
+            fail(WorkFileFault::NewerVersion, w[1]);
         }
-        fail("це не файл тіла обертання Зорелада: він має починатися рядком «Зорелад 1»");
+        fail(WorkFileFault::AnotherKind);
     }
 
     void step(const std::vector<std::string_view>& w)
     {
         const std::optional<double> value = w.size() == 2 ? readNumber(w[1]) : std::nullopt;
-        if (!value) fail("після «крок» має стояти число, наприклад «крок 0,1»");
-        if (std::abs(*value) > kMaxStep) fail("крок має лежати між −10 і 10");
+        if (!value) fail(WorkFileFault::StepNotANumber);
+        if (std::abs(*value) > kMaxStep) fail(WorkFileFault::StepOutOfRange);
         m_work.stepAngle = *value;
     }
 
@@ -153,29 +152,29 @@ private:
                 return;
             }
         }
-        fail("після «вісь» має стояти OX, OY, OZ або «немає»");
+        fail(WorkFileFault::UnknownAxis);
     }
 
     void point(const std::vector<std::string_view>& w)
     {
-        if (w.size() != 3 && w.size() != 4) fail("після «точка» мають стояти дві координати й, можна, колір #RRGGBB");
+        if (w.size() != 3 && w.size() != 4) fail(WorkFileFault::PointWords);
         const std::optional<double> across = readNumber(w[1]);
         const std::optional<double> up = readNumber(w[2]);
-        if (!across || !up) fail("координати точки мають бути числами, наприклад «точка 4 -5»");
+        if (!across || !up) fail(WorkFileFault::PointNotNumbers);
         const double x = *across * kGridSpacing;
         const double y = *up * kGridSpacing;
-        if (x != std::round(x) || y != std::round(y)) fail("координата точки має щонайбільше один знак після коми");
+        if (x != std::round(x) || y != std::round(y)) fail(WorkFileFault::PointFinerThanAPixel);
         if (x < -kCentreX || x >= kSurfaceWidth - kCentreX || y < kCentreY - (kSurfaceHeight - 1) || y > kCentreY) {
-            fail("точка лежить поза полотном (від −45 до 44,9 вправо і від −30 до 30 угору)");
+            fail(WorkFileFault::PointOffTheSurface);
         }
         Colour colour = kWhite;
         if (w.size() == 4) {
             const std::optional<Colour> c = readColour(w[3]);
-            if (!c) fail("колір точки має бути записаний як #RRGGBB, наприклад #FF0000");
+            if (!c) fail(WorkFileFault::BadColour);
             colour = *c;
         }
         if (m_work.points.size() >= static_cast<std::size_t>(kMaxProfilePoints)) {
-            fail("точок більше, ніж уміщує профіль (" + std::to_string(kMaxProfilePoints) + ")");
+            fail(WorkFileFault::TooManyPoints);
         }
         m_work.points.push_back({static_cast<int>(x), static_cast<int>(y), colour});
     }
@@ -185,7 +184,40 @@ private:
     PupilWork m_work;
 };
 
+// The fault's name in a log.
+const char* faultName(WorkFileFault fault)
+{
+    switch (fault) {
+    case WorkFileFault::Empty: return "empty";
+    case WorkFileFault::AnotherKind: return "another kind";
+    case WorkFileFault::NewerVersion: return "newer version";
+    case WorkFileFault::UnknownLine: return "unknown line";
+    case WorkFileFault::PointWords: return "point words";
+    case WorkFileFault::PointNotNumbers: return "point not numbers";
+    case WorkFileFault::PointFinerThanAPixel: return "point finer than a pixel";
+    case WorkFileFault::PointOffTheSurface: return "point off the surface";
+    case WorkFileFault::BadColour: return "bad colour";
+    case WorkFileFault::StepNotANumber: return "step not a number";
+    case WorkFileFault::StepOutOfRange: return "step out of range";
+    case WorkFileFault::UnknownAxis: return "unknown axis";
+    case WorkFileFault::LineTooLong: return "line too long";
+    case WorkFileFault::TooManyPoints: return "too many points";
+    case WorkFileFault::TooManyLines: return "too many lines";
+    }
+    return "";
+}
+
+std::string logText(WorkFileFault fault, std::string_view file, int line)
+{
+    return "work file \"" + std::string(file) + "\", line " + std::to_string(line) + ": " + faultName(fault);
+}
+
 } // namespace
+
+WorkFileError::WorkFileError(WorkFileFault fault, std::string_view file, int line, std::string_view version)
+    : Error(logText(fault, file, line)), m_fault(fault), m_file(file), m_line(line), m_version(version)
+{
+}
 
 std::string cellsText(int pixels, std::string_view decimalSeparator, std::string_view minus)
 {
@@ -236,8 +268,8 @@ PupilWork parseWorkFile(std::string_view text, std::string_view name)
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         parser.at(++number);
-        if (number > kMaxLines) parser.fail(kTooManyLines);
-        if (line.size() > kMaxLineBytes) parser.fail("рядок задовгий");
+        if (number > kMaxLines) parser.fail(WorkFileFault::TooManyLines);
+        if (line.size() > kMaxLineBytes) parser.fail(WorkFileFault::LineTooLong);
         parser.line(line);
     }
     return parser.finish(number);

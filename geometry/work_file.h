@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/error.h"
 #include "geometry/body_measures.h"
 #include "geometry/drawing_surface.h"
 #include "geometry/geometry_state.h"
@@ -50,10 +51,49 @@ inline constexpr std::string_view kWorkFileExtension = ".zorelad";
 // comma and the minus sign of print).
 [[nodiscard]] std::string cellsText(int pixels, std::string_view decimalSeparator, std::string_view minus = "-");
 
+// What makes a file no work the program can open.
+enum class WorkFileFault {
+    Empty,
+    AnotherKind,          // its first line is not "Зорелад 1"
+    NewerVersion,         // "Зорелад 2" and on
+    UnknownLine,          // a line that is no step, axis or point
+    PointWords,           // a point without its two coordinates, or with more than a colour after them
+    PointNotNumbers,
+    PointFinerThanAPixel, // more than one place after the point
+    PointOffTheSurface,
+    BadColour,
+    StepNotANumber,
+    StepOutOfRange,
+    UnknownAxis,
+    LineTooLong,
+    TooManyPoints,        // more than a profile holds
+    TooManyLines,         // more than such a file has
+};
+
+// A file of a work that cannot be opened as one: which file, which line (0 for none), what
+// is wrong with it, and the version a newer file names. The window says it in words;
+// what() names the fault for a log.
+class WorkFileError : public Error {
+public:
+    WorkFileError(WorkFileFault fault, std::string_view file, int line, std::string_view version = {});
+
+    [[nodiscard]] WorkFileFault fault() const { return m_fault; }
+    [[nodiscard]] const std::string& file() const { return m_file; }
+    [[nodiscard]] int line() const { return m_line; }
+    [[nodiscard]] const std::string& version() const { return m_version; }
+
+private:
+    WorkFileFault m_fault;
+    std::string m_file;
+    int m_line;
+    std::string m_version;
+};
+
 // Reads a file of a work. Throws zl::Error with a message in Ukrainian that names the file
-// and, where the fault lies in a line, the line, when the file cannot be read, is of
-// another kind or version, or holds a line that is not one of the above, a point off the
-// surface, more points than a profile holds, or more lines than such a file has.
+// when the file cannot be read, and WorkFileError, naming the file and, where the fault
+// lies in a line, the line, when it is of another kind or version, or holds a line that is
+// not one of the above, a point off the surface, more points than a profile holds, or more
+// lines than such a file has.
 [[nodiscard]] PupilWork readWorkFile(const std::filesystem::path& path);
 
 // The same for a file's text already read; `name` is the file's name for the messages.

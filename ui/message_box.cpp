@@ -2,6 +2,8 @@
 
 #include "common/error_text.h"
 #include "common/messages.h"
+#include "geometry/work_file.h"
+#include "ui/words/work_file_words.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -57,6 +59,12 @@ void programmingError(const char* what)
 void showOutOfMemoryBox()
 {
     showErrorBox(QString::fromUtf8(kOutOfMemoryMessage));
+}
+
+QString errorText(const Error& e)
+{
+    if (const auto* work = dynamic_cast<const WorkFileError*>(&e)) return workFileErrorText(*work);
+    return QString::fromUtf8(e.what());
 }
 
 void showErrorBox(const QString& message)

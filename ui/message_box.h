@@ -30,6 +30,10 @@ void showOutOfMemoryBox();
 // pupil never gets a box for it.
 void programmingError(const char* what);
 
+// What the error box says of `e`: a file of a work that cannot be opened in the words of the
+// installed translation, any other error its message.
+[[nodiscard]] QString errorText(const Error& e);
+
 // The one way a command that can fail is run: every slot whose work reads a file or decodes
 // a picture goes through it, so the error stops the command where it failed without
 // unwinding through Qt's own code. A zl::Error (a file that cannot be read, a picture that
@@ -42,7 +46,7 @@ void reportErrors(Command&& command)
     try {
         command();
     } catch (const Error& e) {
-        showErrorBox(QString::fromUtf8(e.what()));
+        showErrorBox(errorText(e));
     } catch (const std::bad_alloc&) {
         showOutOfMemoryBox();
     } catch (const std::exception& e) {

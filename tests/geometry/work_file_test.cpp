@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "fixture.h"
 #include "tests/case_table.h"
+#include "tests/damaged_work_files.h"
 #include "tests/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -133,33 +134,7 @@ TEST(WorkFile, IsShortTextATeacherCanWrite)
     EXPECT_EQ(byHand, work);
 }
 
-struct DamageCase {
-    const char* name;
-    const char* text;
-    const char* message;   // after "Не вдалося відкрити тіло з файлу "f.zorelad""
-};
-
-const DamageCase kDamaged[] = {
-    {"Empty", "", ": файл порожній"},
-    {"AnotherKind", "P3\n1 1\n", " (рядок 1): це не файл тіла обертання Зорелада: він має починатися рядком «Зорелад 1»"},
-    {"ANewerVersion", "Зорелад 2\nточка 0 0\n", " (рядок 1): файл новішої версії програми (2), ця читає версію 1"},
-    {"UnknownLine", "Зорелад 1\nточка 0 0\nпромінь 1 2\n",
-     " (рядок 3): невідомий рядок: його слово має бути «крок», «вісь» або «точка»"},
-    {"PointWithOneCoordinate", "Зорелад 1\nточка 5\n",
-     " (рядок 2): після «точка» мають стояти дві координати й, можна, колір #RRGGBB"},
-    {"PointNotANumber", "Зорелад 1\nточка 5 п'ять\n",
-     " (рядок 2): координати точки мають бути числами, наприклад «точка 4 -5»"},
-    {"PointFinerThanAPixel", "Зорелад 1\nточка 0.25 1\n",
-     " (рядок 2): координата точки має щонайбільше один знак після коми"},
-    {"PointOffTheSurface", "Зорелад 1\nточка 45 0\n",
-     " (рядок 2): точка лежить поза полотном (від −45 до 44,9 вправо і від −30 до 30 угору)"},
-    {"BadColour", "Зорелад 1\nточка 0 0 червоний\n",
-     " (рядок 2): колір точки має бути записаний як #RRGGBB, наприклад #FF0000"},
-    {"StepNotANumber", "Зорелад 1\nкрок багато\n", " (рядок 2): після «крок» має стояти число, наприклад «крок 0,1»"},
-    {"StepTooLarge", "Зорелад 1\nкрок 1e9\n", " (рядок 2): крок має лежати між −10 і 10"},
-    {"StepOutOfRange", "Зорелад 1\nкрок 11\n", " (рядок 2): крок має лежати між −10 і 10"},
-    {"UnknownAxis", "Зорелад 1\nвісь OW\n", " (рядок 2): після «вісь» має стояти OX, OY, OZ або «немає»"},
-};
+using zl::test::DamageCase;
 
 class DamagedWorkFile : public testing::TestWithParam<DamageCase> {};
 
@@ -168,12 +143,15 @@ TEST_P(DamagedWorkFile, IsRefusedNamingTheFileAndTheLine)
     try {
         (void)zl::parseWorkFile(GetParam().text, "f.zorelad");
         ADD_FAILURE() << "read";
-    } catch (const zl::Error& e) {
-        EXPECT_EQ(e.what(), "Не вдалося відкрити тіло з файлу \"f.zorelad\"" + std::string(GetParam().message));
+    } catch (const zl::WorkFileError& e) {
+        EXPECT_EQ(e.fault(), GetParam().fault);
+        EXPECT_EQ(e.file(), "f.zorelad");
+        EXPECT_EQ(e.line(), GetParam().line);
+        EXPECT_EQ(e.version(), GetParam().fault == zl::WorkFileFault::NewerVersion ? "2" : "");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedWorkFile, testing::ValuesIn(kDamaged), zl::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Files, DamagedWorkFile, testing::ValuesIn(zl::test::kDamagedWorkFiles), zl::test::CaseName());
 
 // What a damaged or hostile file can make the reader hold stays small: a line of a
 // megabyte, more points than a profile has, a file of endless blank lines.
@@ -182,22 +160,25 @@ TEST(DamagedWorkFile, TooLargeIsRefusedEarly)
     const zl::test::TempDir dir("zl_work");
     struct Case {
         std::string text;
-        const char* message;
+        zl::WorkFileFault fault;
+        int line;
     };
     std::string points = "Зорелад 1\n";
     for (int i = 0; i <= zl::kMaxProfilePoints; ++i) points += "точка 0 0\n";
     const Case cases[] = {
-        {"Зорелад 1\n# " + std::string(1 << 20, 'x') + "\n", " (рядок 2): рядок задовгий"},
-        {points, " (рядок 102): точок більше, ніж уміщує профіль (100)"},
-        {"Зорелад 1\n" + std::string(1 << 20, '\n'), " (рядок 1001): у файлі більше рядків, ніж буває у файлі тіла"},
+        {"Зорелад 1\n# " + std::string(1 << 20, 'x') + "\n", zl::WorkFileFault::LineTooLong, 2},
+        {points, zl::WorkFileFault::TooManyPoints, 102},
+        {"Зорелад 1\n" + std::string(1 << 20, '\n'), zl::WorkFileFault::TooManyLines, 1001},
     };
     for (const Case& c : cases) {
         const auto file = dir.write("f.zorelad", c.text);
         try {
             (void)zl::readWorkFile(file);
-            ADD_FAILURE() << c.message;
-        } catch (const zl::Error& e) {
-            EXPECT_EQ(e.what(), "Не вдалося відкрити тіло з файлу \"" + zl::pathText(file) + "\"" + c.message);
+            ADD_FAILURE() << c.line;
+        } catch (const zl::WorkFileError& e) {
+            EXPECT_EQ(e.fault(), c.fault);
+            EXPECT_EQ(e.file(), zl::pathText(file));
+            EXPECT_EQ(e.line(), c.line);
         }
     }
 }

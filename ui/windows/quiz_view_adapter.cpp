@@ -106,11 +106,10 @@ void TestViewAdapter::setVerdictText(std::string_view text)
 // read-outs on screen keep the test window's own Ukrainian.
 void TestViewAdapter::setSpokenVerdict(bool right, std::string_view rightAnswer)
 {
-    const QString verdict =
-        right ? QCoreApplication::translate("QuizViewAdapter", "Вірно!")
-              //: %1 is the right answer, as its button shows it.
-              : QCoreApplication::translate("QuizViewAdapter", "Невірно! Правильна відповідь: %1")
-                    .arg(QString::fromUtf8(rightAnswer));
+    //: %1 is the right answer, as its button shows it.
+    const QString wrong = QCoreApplication::translate("QuizViewAdapter", "Невірно! Правильна відповідь: %1");
+    const QString verdict = right ? QCoreApplication::translate("QuizViewAdapter", "Вірно!")
+                                  : wrong.arg(QString::fromUtf8(rightAnswer));
     m_form.Label3->setAccessibleName(verdict);
     m_form.xpButton6->setAccessibleName(m_form.xpButton6->text() + QStringLiteral(". ") + verdict);
 }
