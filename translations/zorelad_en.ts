@@ -276,6 +276,195 @@
     </message>
 </context>
 <context>
+    <name>MeasuresWords</name>
+    <message>
+        <source>Круг</source>
+        <translation>Disc</translation>
+    </message>
+    <message>
+        <source>Кільце</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Циліндр</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Конус</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>Зрізаний конус</source>
+        <translation>Frustum of a cone</translation>
+    </message>
+    <message>
+        <source>Намалюйте профіль на полотні й оберніть його кнопкою «|| OY» або «|| OZ» (або «|| OX»).</source>
+        <translation>Draw a profile on the canvas and revolve it with the button “|| OY” or “|| OZ” (or “|| OX”).</translation>
+    </message>
+    <message>
+        <source>Профіль тіла — це щонайменше дві різні точки: клацніть на полотні ще раз в іншому місці.</source>
+        <translation>The profile of a solid is at least two different points: click on the canvas once more, somewhere else.</translation>
+    </message>
+    <message>
+        <source>Профіль лежить на осі %1 і не замітає поверхні.</source>
+        <extracomment>%1 is the axis: OX, OY or OZ.</extracomment>
+        <translation>The profile lies on the axis %1 and sweeps no surface.</translation>
+    </message>
+    <message>
+        <source>Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній площині й замітає круг, а не тіло: об&apos;єму немає.</source>
+        <translation>About the axis OX, perpendicular to the plane of the drawing, the profile turns in its own plane and sweeps a disc, not a solid: there is no volume.</translation>
+    </message>
+    <message>
+        <source>Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній площині й замітає плоске кільце, а не тіло: об&apos;єму немає.</source>
+        <translation>About the axis OX, perpendicular to the plane of the drawing, the profile turns in its own plane and sweeps a flat ring, not a solid: there is no volume.</translation>
+    </message>
+    <message>
+        <source>Профіль перетинає вісь обертання: тіло — усе, що замітають його частини з обох боків від осі, а простір, який замітають обидві, лічиться один раз.</source>
+        <translation>The profile crosses the axis of revolution: the solid is everything its parts on both sides of the axis sweep, and the space both of them sweep is counted once.</translation>
+    </message>
+    <message>
+        <source>Частини поверхні, що лягають одна на одну, пораховано один раз, а ті, що опинилися всередині тіла, до його поверхні не входять.</source>
+        <translation>Parts of the surface that lie on one another are counted once, and those that end up inside the solid are not part of its surface.</translation>
+    </message>
+    <message>
+        <source>Контур півперерізу (профіль, перпендикуляри з його кінців на вісь і вісь між ними) перетинає сам себе, тож тіло не обмежене однозначно: подано лише площі.</source>
+        <translation>The outline of the half-section (the profile, the perpendiculars from its ends to the axis and the axis between them) crosses itself, so the solid is not bounded unambiguously: only the areas are given.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n вершин профілю — поза вузлами сітки; «Опції» → «Прив&apos;язка до сітки» ставить точки у вузли.</source>
+        <translation>
+            <numerusform>%n vertex of the profile is off the grid nodes; “Options” → “Snap to grid” puts points on the nodes.</numerusform>
+            <numerusform>%n vertices of the profile are off the grid nodes; “Options” → “Snap to grid” puts points on the nodes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Осьовий переріз: прямокутник %1 × %2 = %3</source>
+        <translation>Axial section: rectangle %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Осьовий переріз: трикутник ½ · %1 · %2 = %3</source>
+        <translation>Axial section: triangle ½ · %1 · %2 = %3</translation>
+    </message>
+    <message>
+        <source>Осьовий переріз: трапеція (%1 + %2) / 2 · %3 = %4</source>
+        <translation>Axial section: trapezoid (%1 + %2) / 2 · %3 = %4</translation>
+    </message>
+    <message>
+        <source>Осьовий переріз: площа %1</source>
+        <translation>Axial section: area %1</translation>
+    </message>
+    <message>
+        <source>Осьовий переріз</source>
+        <translation>Axial section</translation>
+    </message>
+    <message>
+        <source>Круг, який замітає профіль</source>
+        <translation>The disc the profile sweeps</translation>
+    </message>
+    <message>
+        <source>Кільце, яке замітає профіль</source>
+        <translation>The ring the profile sweeps</translation>
+    </message>
+    <message>
+        <source>Тіла ще немає</source>
+        <translation>No solid yet</translation>
+    </message>
+    <message>
+        <source>Замало точок</source>
+        <translation>Too few points</translation>
+    </message>
+    <message>
+        <source>Поверхні немає</source>
+        <translation>No surface</translation>
+    </message>
+    <message>
+        <source>Плоске кільце</source>
+        <translation>Flat ring</translation>
+    </message>
+    <message>
+        <source>Бічна поверхня циліндра</source>
+        <translation>Lateral surface of a cylinder</translation>
+    </message>
+    <message>
+        <source>Бічна поверхня конуса</source>
+        <translation>Lateral surface of a cone</translation>
+    </message>
+    <message>
+        <source>Бічна поверхня зрізаного конуса</source>
+        <translation>Lateral surface of a frustum of a cone</translation>
+    </message>
+    <message numerus="yes">
+        <source>Складене тіло з %n частин</source>
+        <translation>
+            <numerusform>Composite solid of %n part</numerusform>
+            <numerusform>Composite solid of %n parts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Сума об&apos;ємів %n дисків ≈ %1; точний об&apos;єм %2; різниця %3 %</source>
+        <translation>
+            <numerusform>Sum of the volumes of %n disc ≈ %1; exact volume %2; difference %3 %</numerusform>
+            <numerusform>Sum of the volumes of %n discs ≈ %1; exact volume %2; difference %3 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Площа круга: %1</source>
+        <translation>Area of the disc: %1</translation>
+    </message>
+    <message>
+        <source>Площа кільця: %1</source>
+        <translation>Area of the ring: %1</translation>
+    </message>
+    <message>
+        <source>Площа бічної поверхні: %1</source>
+        <translation>Lateral surface area: %1</translation>
+    </message>
+    <message>
+        <source>Площа основ: %1</source>
+        <translation>Area of the bases: %1</translation>
+    </message>
+    <message>
+        <source>Площа повної поверхні: %1</source>
+        <translation>Total surface area: %1</translation>
+    </message>
+    <message>
+        <source>Площа, яку замітає профіль: 2π · L · d = 2π · %1 · %2 ≈ %3 (сума частин ≈ %4)</source>
+        <translation>Area the profile sweeps: 2π · L · d = 2π · %1 · %2 ≈ %3 (sum of the parts ≈ %4)</translation>
+    </message>
+    <message>
+        <source>Об&apos;єм: %1</source>
+        <translation>Volume: %1</translation>
+    </message>
+    <message>
+        <source>Об&apos;єм як інтеграл: %1 (r(a) кожної частини — у таблиці)</source>
+        <translation>Volume as an integral: %1 (r(a) of each part is in the table)</translation>
+    </message>
+    <message>
+        <source>Об&apos;єм: V = 2π · S · d = 2π · %1 · %2 ≈ %3 (сума частин ≈ %4)</source>
+        <translation>Volume: V = 2π · S · d = 2π · %1 · %2 ≈ %3 (sum of the parts ≈ %4)</translation>
+    </message>
+    <message>
+        <source>Розгортка бічної поверхні циліндра: прямокутник %1 × %2</source>
+        <translation>Net of the lateral surface of the cylinder: rectangle %1 × %2</translation>
+    </message>
+    <message>
+        <source>Розгортка бічної поверхні конуса: сектор радіуса l = %1 з кутом %2°</source>
+        <translation>Net of the lateral surface of the cone: sector of radius l = %1 with angle %2°</translation>
+    </message>
+    <message>
+        <source>Розгортка бічної поверхні зрізаного конуса: частина кільця з радіусами %1 і %2 та кутом %3°</source>
+        <translation>Net of the lateral surface of the frustum: part of a ring with radii %1 and %2 and angle %3°</translation>
+    </message>
+    <message>
+        <source>Круг радіуса %1</source>
+        <translation>Disc of radius %1</translation>
+    </message>
+    <message>
+        <source>Кільце з радіусами %1 і %2</source>
+        <translation>Ring with radii %1 and %2</translation>
+    </message>
+</context>
+<context>
     <name>OwnMenus</name>
     <message>
         <source>Обчислення</source>
@@ -298,7 +487,7 @@
     <name>PictureExport</name>
     <message>
         <source>Тіло обертання — Зорелад</source>
-        <translation>Body of revolution — Зорелад</translation>
+        <translation>Solid of revolution — Зорелад</translation>
     </message>
     <message>
         <source>PNG не записано</source>
@@ -319,6 +508,53 @@
     <message>
         <source>Малюнок PNG (*.png);;Документ PDF (*.pdf);;Векторний малюнок SVG (*.svg)</source>
         <translation>PNG picture (*.png);;PDF document (*.pdf);;SVG vector picture (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>QuizViewAdapter</name>
+    <message>
+        <source>Невірно! Правильна відповідь: %1</source>
+        <extracomment>%1 is the right answer, as its button shows it.</extracomment>
+        <translation>Wrong! The correct answer: %1</translation>
+    </message>
+    <message>
+        <source>Вірно!</source>
+        <translation>Correct!</translation>
+    </message>
+    <message>
+        <source>Залишилось запитань: %1</source>
+        <translation>Questions left: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWords</name>
+    <message>
+        <source>2πR = %1 см</source>
+        <translation>2πR = %1 cm</translation>
+    </message>
+    <message>
+        <source>H = %1 см</source>
+        <translation>H = %1 cm</translation>
+    </message>
+    <message>
+        <source>l = %1 см</source>
+        <translation>l = %1 cm</translation>
+    </message>
+    <message>
+        <source>R = %1 см</source>
+        <translation>R = %1 cm</translation>
+    </message>
+    <message>
+        <source>r = %1 см</source>
+        <translation>r = %1 cm</translation>
+    </message>
+    <message>
+        <source>кут %1°</source>
+        <translation>angle %1°</translation>
+    </message>
+    <message>
+        <source>масштаб 1 : %1</source>
+        <translation>scale 1 : %1</translation>
     </message>
 </context>
 <context>
@@ -454,6 +690,81 @@
     <message>
         <source>Текст сторінки недоступний.</source>
         <translation>The text of the page is not available.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFileWords</name>
+    <message>
+        <source>файл порожній</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>це не файл тіла обертання Зорелада: він має починатися рядком «Зорелад 1»</source>
+        <translation>this is not a Зорелад file of a solid of revolution: it must begin with the line “Зорелад 1”</translation>
+    </message>
+    <message>
+        <source>файл новішої версії програми (%1), ця читає версію 1</source>
+        <extracomment>%1 is the version the file names, a whole number above 1.</extracomment>
+        <translation>the file is from a newer version of the program (%1); this one reads version 1</translation>
+    </message>
+    <message>
+        <source>невідомий рядок: його слово має бути «крок», «вісь» або «точка»</source>
+        <translation>unknown line: its word must be “крок”, “вісь” or “точка”</translation>
+    </message>
+    <message>
+        <source>після «точка» мають стояти дві координати й, можна, колір #RRGGBB</source>
+        <translation>“точка” must be followed by two coordinates and, if wanted, a colour #RRGGBB</translation>
+    </message>
+    <message>
+        <source>координати точки мають бути числами, наприклад «точка 4 -5»</source>
+        <translation>the coordinates of a point must be numbers, for example “точка 4 -5”</translation>
+    </message>
+    <message>
+        <source>координата точки має щонайбільше один знак після коми</source>
+        <translation>a coordinate of a point has at most one digit after the decimal point</translation>
+    </message>
+    <message>
+        <source>точка лежить поза полотном (від −45 до 44,9 вправо і від −30 до 30 угору)</source>
+        <translation>the point lies off the canvas (from −45 to 44.9 to the right and from −30 to 30 up)</translation>
+    </message>
+    <message>
+        <source>колір точки має бути записаний як #RRGGBB, наприклад #FF0000</source>
+        <translation>the colour of a point must be written as #RRGGBB, for example #FF0000</translation>
+    </message>
+    <message>
+        <source>після «крок» має стояти число, наприклад «крок 0,1»</source>
+        <translation>“крок” must be followed by a number, for example “крок 0.1”</translation>
+    </message>
+    <message>
+        <source>крок має лежати між −10 і 10</source>
+        <translation>the step must lie between −10 and 10</translation>
+    </message>
+    <message>
+        <source>після «вісь» має стояти OX, OY, OZ або «немає»</source>
+        <translation>“вісь” must be followed by OX, OY, OZ or “немає”</translation>
+    </message>
+    <message>
+        <source>рядок задовгий</source>
+        <translation>the line is too long</translation>
+    </message>
+    <message>
+        <source>точок більше, ніж уміщує профіль (%1)</source>
+        <extracomment>%1 is the most points a profile holds.</extracomment>
+        <translation>more points than a profile holds (%1)</translation>
+    </message>
+    <message>
+        <source>у файлі більше рядків, ніж буває у файлі тіла</source>
+        <translation>the file has more lines than a file of a solid has</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити тіло з файлу &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it.</extracomment>
+        <translation>Could not open the solid from the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити тіло з файлу &quot;%1&quot; (рядок %2): %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 what is wrong with it.</extracomment>
+        <translation>Could not open the solid from the file &quot;%1&quot; (line %2): %3</translation>
     </message>
 </context>
 <context>

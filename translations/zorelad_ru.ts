@@ -276,6 +276,198 @@
     </message>
 </context>
 <context>
+    <name>MeasuresWords</name>
+    <message>
+        <source>Круг</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>Кільце</source>
+        <translation>Кольцо</translation>
+    </message>
+    <message>
+        <source>Циліндр</source>
+        <translation>Цилиндр</translation>
+    </message>
+    <message>
+        <source>Конус</source>
+        <translation>Конус</translation>
+    </message>
+    <message>
+        <source>Зрізаний конус</source>
+        <translation>Усечённый конус</translation>
+    </message>
+    <message>
+        <source>Намалюйте профіль на полотні й оберніть його кнопкою «|| OY» або «|| OZ» (або «|| OX»).</source>
+        <translation>Нарисуйте профиль на холсте и поверните его кнопкой «|| OY» или «|| OZ» (или «|| OX»).</translation>
+    </message>
+    <message>
+        <source>Профіль тіла — це щонайменше дві різні точки: клацніть на полотні ще раз в іншому місці.</source>
+        <translation>Профиль тела — это не меньше двух различных точек: щёлкните на холсте ещё раз в другом месте.</translation>
+    </message>
+    <message>
+        <source>Профіль лежить на осі %1 і не замітає поверхні.</source>
+        <extracomment>%1 is the axis: OX, OY or OZ.</extracomment>
+        <translation>Профиль лежит на оси %1 и не описывает поверхности.</translation>
+    </message>
+    <message>
+        <source>Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній площині й замітає круг, а не тіло: об&apos;єму немає.</source>
+        <translation>Вокруг оси OX, перпендикулярной плоскости рисунка, профиль вращается в собственной плоскости и описывает круг, а не тело: объёма нет.</translation>
+    </message>
+    <message>
+        <source>Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній площині й замітає плоске кільце, а не тіло: об&apos;єму немає.</source>
+        <translation>Вокруг оси OX, перпендикулярной плоскости рисунка, профиль вращается в собственной плоскости и описывает плоское кольцо, а не тело: объёма нет.</translation>
+    </message>
+    <message>
+        <source>Профіль перетинає вісь обертання: тіло — усе, що замітають його частини з обох боків від осі, а простір, який замітають обидві, лічиться один раз.</source>
+        <translation>Профиль пересекает ось вращения: тело — всё, что описывают его части по обе стороны от оси, а пространство, которое описывают обе, считается один раз.</translation>
+    </message>
+    <message>
+        <source>Частини поверхні, що лягають одна на одну, пораховано один раз, а ті, що опинилися всередині тіла, до його поверхні не входять.</source>
+        <translation>Части поверхности, которые ложатся одна на другую, посчитаны один раз, а те, что оказались внутри тела, в его поверхность не входят.</translation>
+    </message>
+    <message>
+        <source>Контур півперерізу (профіль, перпендикуляри з його кінців на вісь і вісь між ними) перетинає сам себе, тож тіло не обмежене однозначно: подано лише площі.</source>
+        <translation>Контур полусечения (профиль, перпендикуляры из его концов на ось и ось между ними) пересекает сам себя, поэтому тело не ограничено однозначно: даны только площади.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n вершин профілю — поза вузлами сітки; «Опції» → «Прив&apos;язка до сітки» ставить точки у вузли.</source>
+        <translation>
+            <numerusform>%n вершина профиля — вне узлов сетки; «Параметры» → «Привязка к сетке» ставит точки в узлы.</numerusform>
+            <numerusform>%n вершины профиля — вне узлов сетки; «Параметры» → «Привязка к сетке» ставит точки в узлы.</numerusform>
+            <numerusform>%n вершин профиля — вне узлов сетки; «Параметры» → «Привязка к сетке» ставит точки в узлы.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Осьовий переріз: прямокутник %1 × %2 = %3</source>
+        <translation>Осевое сечение: прямоугольник %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Осьовий переріз: трикутник ½ · %1 · %2 = %3</source>
+        <translation>Осевое сечение: треугольник ½ · %1 · %2 = %3</translation>
+    </message>
+    <message>
+        <source>Осьовий переріз: трапеція (%1 + %2) / 2 · %3 = %4</source>
+        <translation>Осевое сечение: трапеция (%1 + %2) / 2 · %3 = %4</translation>
+    </message>
+    <message>
+        <source>Осьовий переріз: площа %1</source>
+        <translation>Осевое сечение: площадь %1</translation>
+    </message>
+    <message>
+        <source>Осьовий переріз</source>
+        <translation>Осевое сечение</translation>
+    </message>
+    <message>
+        <source>Круг, який замітає профіль</source>
+        <translation>Круг, который описывает профиль</translation>
+    </message>
+    <message>
+        <source>Кільце, яке замітає профіль</source>
+        <translation>Кольцо, которое описывает профиль</translation>
+    </message>
+    <message>
+        <source>Тіла ще немає</source>
+        <translation>Тела ещё нет</translation>
+    </message>
+    <message>
+        <source>Замало точок</source>
+        <translation>Слишком мало точек</translation>
+    </message>
+    <message>
+        <source>Поверхні немає</source>
+        <translation>Поверхности нет</translation>
+    </message>
+    <message>
+        <source>Плоске кільце</source>
+        <translation>Плоское кольцо</translation>
+    </message>
+    <message>
+        <source>Бічна поверхня циліндра</source>
+        <translation>Боковая поверхность цилиндра</translation>
+    </message>
+    <message>
+        <source>Бічна поверхня конуса</source>
+        <translation>Боковая поверхность конуса</translation>
+    </message>
+    <message>
+        <source>Бічна поверхня зрізаного конуса</source>
+        <translation>Боковая поверхность усечённого конуса</translation>
+    </message>
+    <message numerus="yes">
+        <source>Складене тіло з %n частин</source>
+        <translation>
+            <numerusform>Составное тело из %n части</numerusform>
+            <numerusform>Составное тело из %n частей</numerusform>
+            <numerusform>Составное тело из %n частей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Сума об&apos;ємів %n дисків ≈ %1; точний об&apos;єм %2; різниця %3 %</source>
+        <translation>
+            <numerusform>Сумма объёмов %n диска ≈ %1; точный объём %2; разница %3 %</numerusform>
+            <numerusform>Сумма объёмов %n дисков ≈ %1; точный объём %2; разница %3 %</numerusform>
+            <numerusform>Сумма объёмов %n дисков ≈ %1; точный объём %2; разница %3 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Площа круга: %1</source>
+        <translation>Площадь круга: %1</translation>
+    </message>
+    <message>
+        <source>Площа кільця: %1</source>
+        <translation>Площадь кольца: %1</translation>
+    </message>
+    <message>
+        <source>Площа бічної поверхні: %1</source>
+        <translation>Площадь боковой поверхности: %1</translation>
+    </message>
+    <message>
+        <source>Площа основ: %1</source>
+        <translation>Площадь оснований: %1</translation>
+    </message>
+    <message>
+        <source>Площа повної поверхні: %1</source>
+        <translation>Площадь полной поверхности: %1</translation>
+    </message>
+    <message>
+        <source>Площа, яку замітає профіль: 2π · L · d = 2π · %1 · %2 ≈ %3 (сума частин ≈ %4)</source>
+        <translation>Площадь, которую описывает профиль: 2π · L · d = 2π · %1 · %2 ≈ %3 (сумма частей ≈ %4)</translation>
+    </message>
+    <message>
+        <source>Об&apos;єм: %1</source>
+        <translation>Объём: %1</translation>
+    </message>
+    <message>
+        <source>Об&apos;єм як інтеграл: %1 (r(a) кожної частини — у таблиці)</source>
+        <translation>Объём как интеграл: %1 (r(a) каждой части — в таблице)</translation>
+    </message>
+    <message>
+        <source>Об&apos;єм: V = 2π · S · d = 2π · %1 · %2 ≈ %3 (сума частин ≈ %4)</source>
+        <translation>Объём: V = 2π · S · d = 2π · %1 · %2 ≈ %3 (сумма частей ≈ %4)</translation>
+    </message>
+    <message>
+        <source>Розгортка бічної поверхні циліндра: прямокутник %1 × %2</source>
+        <translation>Развёртка боковой поверхности цилиндра: прямоугольник %1 × %2</translation>
+    </message>
+    <message>
+        <source>Розгортка бічної поверхні конуса: сектор радіуса l = %1 з кутом %2°</source>
+        <translation>Развёртка боковой поверхности конуса: сектор радиуса l = %1 с углом %2°</translation>
+    </message>
+    <message>
+        <source>Розгортка бічної поверхні зрізаного конуса: частина кільця з радіусами %1 і %2 та кутом %3°</source>
+        <translation>Развёртка боковой поверхности усечённого конуса: часть кольца с радиусами %1 и %2 и углом %3°</translation>
+    </message>
+    <message>
+        <source>Круг радіуса %1</source>
+        <translation>Круг радиуса %1</translation>
+    </message>
+    <message>
+        <source>Кільце з радіусами %1 і %2</source>
+        <translation>Кольцо с радиусами %1 и %2</translation>
+    </message>
+</context>
+<context>
     <name>OwnMenus</name>
     <message>
         <source>Обчислення</source>
@@ -319,6 +511,53 @@
     <message>
         <source>Малюнок PNG (*.png);;Документ PDF (*.pdf);;Векторний малюнок SVG (*.svg)</source>
         <translation>Рисунок PNG (*.png);;Документ PDF (*.pdf);;Векторный рисунок SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>QuizViewAdapter</name>
+    <message>
+        <source>Невірно! Правильна відповідь: %1</source>
+        <extracomment>%1 is the right answer, as its button shows it.</extracomment>
+        <translation>Неверно! Правильный ответ: %1</translation>
+    </message>
+    <message>
+        <source>Вірно!</source>
+        <translation>Верно!</translation>
+    </message>
+    <message>
+        <source>Залишилось запитань: %1</source>
+        <translation>Осталось вопросов: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWords</name>
+    <message>
+        <source>2πR = %1 см</source>
+        <translation>2πR = %1 см</translation>
+    </message>
+    <message>
+        <source>H = %1 см</source>
+        <translation>H = %1 см</translation>
+    </message>
+    <message>
+        <source>l = %1 см</source>
+        <translation>l = %1 см</translation>
+    </message>
+    <message>
+        <source>R = %1 см</source>
+        <translation>R = %1 см</translation>
+    </message>
+    <message>
+        <source>r = %1 см</source>
+        <translation>r = %1 см</translation>
+    </message>
+    <message>
+        <source>кут %1°</source>
+        <translation>угол %1°</translation>
+    </message>
+    <message>
+        <source>масштаб 1 : %1</source>
+        <translation>масштаб 1 : %1</translation>
     </message>
 </context>
 <context>
@@ -454,6 +693,81 @@
     <message>
         <source>Текст сторінки недоступний.</source>
         <translation>Текст страницы недоступен.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFileWords</name>
+    <message>
+        <source>файл порожній</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>це не файл тіла обертання Зорелада: він має починатися рядком «Зорелад 1»</source>
+        <translation>это не файл тела вращения Зорелада: он должен начинаться строкой «Зорелад 1»</translation>
+    </message>
+    <message>
+        <source>файл новішої версії програми (%1), ця читає версію 1</source>
+        <extracomment>%1 is the version the file names, a whole number above 1.</extracomment>
+        <translation>файл более новой версии программы (%1), эта читает версию 1</translation>
+    </message>
+    <message>
+        <source>невідомий рядок: його слово має бути «крок», «вісь» або «точка»</source>
+        <translation>неизвестная строка: её слово должно быть «крок», «вісь» или «точка»</translation>
+    </message>
+    <message>
+        <source>після «точка» мають стояти дві координати й, можна, колір #RRGGBB</source>
+        <translation>после «точка» должны стоять две координаты и, если нужно, цвет #RRGGBB</translation>
+    </message>
+    <message>
+        <source>координати точки мають бути числами, наприклад «точка 4 -5»</source>
+        <translation>координаты точки должны быть числами, например «точка 4 -5»</translation>
+    </message>
+    <message>
+        <source>координата точки має щонайбільше один знак після коми</source>
+        <translation>у координаты точки не больше одного знака после запятой</translation>
+    </message>
+    <message>
+        <source>точка лежить поза полотном (від −45 до 44,9 вправо і від −30 до 30 угору)</source>
+        <translation>точка лежит вне холста (от −45 до 44,9 вправо и от −30 до 30 вверх)</translation>
+    </message>
+    <message>
+        <source>колір точки має бути записаний як #RRGGBB, наприклад #FF0000</source>
+        <translation>цвет точки должен быть записан как #RRGGBB, например #FF0000</translation>
+    </message>
+    <message>
+        <source>після «крок» має стояти число, наприклад «крок 0,1»</source>
+        <translation>после «крок» должно стоять число, например «крок 0,1»</translation>
+    </message>
+    <message>
+        <source>крок має лежати між −10 і 10</source>
+        <translation>шаг должен лежать между −10 и 10</translation>
+    </message>
+    <message>
+        <source>після «вісь» має стояти OX, OY, OZ або «немає»</source>
+        <translation>после «вісь» должно стоять OX, OY, OZ или «немає»</translation>
+    </message>
+    <message>
+        <source>рядок задовгий</source>
+        <translation>строка слишком длинная</translation>
+    </message>
+    <message>
+        <source>точок більше, ніж уміщує профіль (%1)</source>
+        <extracomment>%1 is the most points a profile holds.</extracomment>
+        <translation>точек больше, чем вмещает профиль (%1)</translation>
+    </message>
+    <message>
+        <source>у файлі більше рядків, ніж буває у файлі тіла</source>
+        <translation>в файле больше строк, чем бывает в файле тела</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити тіло з файлу &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it.</extracomment>
+        <translation>Не удалось открыть тело из файла &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити тіло з файлу &quot;%1&quot; (рядок %2): %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 what is wrong with it.</extracomment>
+        <translation>Не удалось открыть тело из файла &quot;%1&quot; (строка %2): %3</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,198 @@
     </message>
 </context>
 <context>
+    <name>MeasuresWords</name>
+    <message>
+        <source>Круг</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>Кільце</source>
+        <translation>Кільце</translation>
+    </message>
+    <message>
+        <source>Циліндр</source>
+        <translation>Циліндр</translation>
+    </message>
+    <message>
+        <source>Конус</source>
+        <translation>Конус</translation>
+    </message>
+    <message>
+        <source>Зрізаний конус</source>
+        <translation>Зрізаний конус</translation>
+    </message>
+    <message>
+        <source>Намалюйте профіль на полотні й оберніть його кнопкою «|| OY» або «|| OZ» (або «|| OX»).</source>
+        <translation>Намалюйте профіль на полотні й оберніть його кнопкою «|| OY» або «|| OZ» (або «|| OX»).</translation>
+    </message>
+    <message>
+        <source>Профіль тіла — це щонайменше дві різні точки: клацніть на полотні ще раз в іншому місці.</source>
+        <translation>Профіль тіла — це щонайменше дві різні точки: клацніть на полотні ще раз в іншому місці.</translation>
+    </message>
+    <message>
+        <source>Профіль лежить на осі %1 і не замітає поверхні.</source>
+        <extracomment>%1 is the axis: OX, OY or OZ.</extracomment>
+        <translation>Профіль лежить на осі %1 і не замітає поверхні.</translation>
+    </message>
+    <message>
+        <source>Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній площині й замітає круг, а не тіло: об&apos;єму немає.</source>
+        <translation>Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній площині й замітає круг, а не тіло: об&apos;єму немає.</translation>
+    </message>
+    <message>
+        <source>Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній площині й замітає плоске кільце, а не тіло: об&apos;єму немає.</source>
+        <translation>Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній площині й замітає плоске кільце, а не тіло: об&apos;єму немає.</translation>
+    </message>
+    <message>
+        <source>Профіль перетинає вісь обертання: тіло — усе, що замітають його частини з обох боків від осі, а простір, який замітають обидві, лічиться один раз.</source>
+        <translation>Профіль перетинає вісь обертання: тіло — усе, що замітають його частини з обох боків від осі, а простір, який замітають обидві, лічиться один раз.</translation>
+    </message>
+    <message>
+        <source>Частини поверхні, що лягають одна на одну, пораховано один раз, а ті, що опинилися всередині тіла, до його поверхні не входять.</source>
+        <translation>Частини поверхні, що лягають одна на одну, пораховано один раз, а ті, що опинилися всередині тіла, до його поверхні не входять.</translation>
+    </message>
+    <message>
+        <source>Контур півперерізу (профіль, перпендикуляри з його кінців на вісь і вісь між ними) перетинає сам себе, тож тіло не обмежене однозначно: подано лише площі.</source>
+        <translation>Контур півперерізу (профіль, перпендикуляри з його кінців на вісь і вісь між ними) перетинає сам себе, тож тіло не обмежене однозначно: подано лише площі.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n вершин профілю — поза вузлами сітки; «Опції» → «Прив&apos;язка до сітки» ставить точки у вузли.</source>
+        <translation>
+            <numerusform>%n вершина профілю — поза вузлами сітки; «Опції» → «Прив&apos;язка до сітки» ставить точки у вузли.</numerusform>
+            <numerusform>%n вершини профілю — поза вузлами сітки; «Опції» → «Прив&apos;язка до сітки» ставить точки у вузли.</numerusform>
+            <numerusform>%n вершин профілю — поза вузлами сітки; «Опції» → «Прив&apos;язка до сітки» ставить точки у вузли.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Осьовий переріз: прямокутник %1 × %2 = %3</source>
+        <translation>Осьовий переріз: прямокутник %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Осьовий переріз: трикутник ½ · %1 · %2 = %3</source>
+        <translation>Осьовий переріз: трикутник ½ · %1 · %2 = %3</translation>
+    </message>
+    <message>
+        <source>Осьовий переріз: трапеція (%1 + %2) / 2 · %3 = %4</source>
+        <translation>Осьовий переріз: трапеція (%1 + %2) / 2 · %3 = %4</translation>
+    </message>
+    <message>
+        <source>Осьовий переріз: площа %1</source>
+        <translation>Осьовий переріз: площа %1</translation>
+    </message>
+    <message>
+        <source>Осьовий переріз</source>
+        <translation>Осьовий переріз</translation>
+    </message>
+    <message>
+        <source>Круг, який замітає профіль</source>
+        <translation>Круг, який замітає профіль</translation>
+    </message>
+    <message>
+        <source>Кільце, яке замітає профіль</source>
+        <translation>Кільце, яке замітає профіль</translation>
+    </message>
+    <message>
+        <source>Тіла ще немає</source>
+        <translation>Тіла ще немає</translation>
+    </message>
+    <message>
+        <source>Замало точок</source>
+        <translation>Замало точок</translation>
+    </message>
+    <message>
+        <source>Поверхні немає</source>
+        <translation>Поверхні немає</translation>
+    </message>
+    <message>
+        <source>Плоске кільце</source>
+        <translation>Плоске кільце</translation>
+    </message>
+    <message>
+        <source>Бічна поверхня циліндра</source>
+        <translation>Бічна поверхня циліндра</translation>
+    </message>
+    <message>
+        <source>Бічна поверхня конуса</source>
+        <translation>Бічна поверхня конуса</translation>
+    </message>
+    <message>
+        <source>Бічна поверхня зрізаного конуса</source>
+        <translation>Бічна поверхня зрізаного конуса</translation>
+    </message>
+    <message numerus="yes">
+        <source>Складене тіло з %n частин</source>
+        <translation>
+            <numerusform>Складене тіло з %n частини</numerusform>
+            <numerusform>Складене тіло з %n частин</numerusform>
+            <numerusform>Складене тіло з %n частин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Сума об&apos;ємів %n дисків ≈ %1; точний об&apos;єм %2; різниця %3 %</source>
+        <translation>
+            <numerusform>Сума об&apos;ємів %n диска ≈ %1; точний об&apos;єм %2; різниця %3 %</numerusform>
+            <numerusform>Сума об&apos;ємів %n дисків ≈ %1; точний об&apos;єм %2; різниця %3 %</numerusform>
+            <numerusform>Сума об&apos;ємів %n дисків ≈ %1; точний об&apos;єм %2; різниця %3 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Площа круга: %1</source>
+        <translation>Площа круга: %1</translation>
+    </message>
+    <message>
+        <source>Площа кільця: %1</source>
+        <translation>Площа кільця: %1</translation>
+    </message>
+    <message>
+        <source>Площа бічної поверхні: %1</source>
+        <translation>Площа бічної поверхні: %1</translation>
+    </message>
+    <message>
+        <source>Площа основ: %1</source>
+        <translation>Площа основ: %1</translation>
+    </message>
+    <message>
+        <source>Площа повної поверхні: %1</source>
+        <translation>Площа повної поверхні: %1</translation>
+    </message>
+    <message>
+        <source>Площа, яку замітає профіль: 2π · L · d = 2π · %1 · %2 ≈ %3 (сума частин ≈ %4)</source>
+        <translation>Площа, яку замітає профіль: 2π · L · d = 2π · %1 · %2 ≈ %3 (сума частин ≈ %4)</translation>
+    </message>
+    <message>
+        <source>Об&apos;єм: %1</source>
+        <translation>Об&apos;єм: %1</translation>
+    </message>
+    <message>
+        <source>Об&apos;єм як інтеграл: %1 (r(a) кожної частини — у таблиці)</source>
+        <translation>Об&apos;єм як інтеграл: %1 (r(a) кожної частини — у таблиці)</translation>
+    </message>
+    <message>
+        <source>Об&apos;єм: V = 2π · S · d = 2π · %1 · %2 ≈ %3 (сума частин ≈ %4)</source>
+        <translation>Об&apos;єм: V = 2π · S · d = 2π · %1 · %2 ≈ %3 (сума частин ≈ %4)</translation>
+    </message>
+    <message>
+        <source>Розгортка бічної поверхні циліндра: прямокутник %1 × %2</source>
+        <translation>Розгортка бічної поверхні циліндра: прямокутник %1 × %2</translation>
+    </message>
+    <message>
+        <source>Розгортка бічної поверхні конуса: сектор радіуса l = %1 з кутом %2°</source>
+        <translation>Розгортка бічної поверхні конуса: сектор радіуса l = %1 з кутом %2°</translation>
+    </message>
+    <message>
+        <source>Розгортка бічної поверхні зрізаного конуса: частина кільця з радіусами %1 і %2 та кутом %3°</source>
+        <translation>Розгортка бічної поверхні зрізаного конуса: частина кільця з радіусами %1 і %2 та кутом %3°</translation>
+    </message>
+    <message>
+        <source>Круг радіуса %1</source>
+        <translation>Круг радіуса %1</translation>
+    </message>
+    <message>
+        <source>Кільце з радіусами %1 і %2</source>
+        <translation>Кільце з радіусами %1 і %2</translation>
+    </message>
+</context>
+<context>
     <name>OwnMenus</name>
     <message>
         <source>Обчислення</source>
@@ -298,7 +490,7 @@
     <name>PictureExport</name>
     <message>
         <source>Тіло обертання — Зорелад</source>
-        <translation type="unfinished"></translation>
+        <translation>Тіло обертання — Зорелад</translation>
     </message>
     <message>
         <source>PNG не записано</source>
@@ -319,6 +511,53 @@
     <message>
         <source>Малюнок PNG (*.png);;Документ PDF (*.pdf);;Векторний малюнок SVG (*.svg)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuizViewAdapter</name>
+    <message>
+        <source>Невірно! Правильна відповідь: %1</source>
+        <extracomment>%1 is the right answer, as its button shows it.</extracomment>
+        <translation>Невірно! Правильна відповідь: %1</translation>
+    </message>
+    <message>
+        <source>Вірно!</source>
+        <translation>Вірно!</translation>
+    </message>
+    <message>
+        <source>Залишилось запитань: %1</source>
+        <translation>Залишилось запитань: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWords</name>
+    <message>
+        <source>2πR = %1 см</source>
+        <translation>2πR = %1 см</translation>
+    </message>
+    <message>
+        <source>H = %1 см</source>
+        <translation>H = %1 см</translation>
+    </message>
+    <message>
+        <source>l = %1 см</source>
+        <translation>l = %1 см</translation>
+    </message>
+    <message>
+        <source>R = %1 см</source>
+        <translation>R = %1 см</translation>
+    </message>
+    <message>
+        <source>r = %1 см</source>
+        <translation>r = %1 см</translation>
+    </message>
+    <message>
+        <source>кут %1°</source>
+        <translation>кут %1°</translation>
+    </message>
+    <message>
+        <source>масштаб 1 : %1</source>
+        <translation>масштаб 1 : %1</translation>
     </message>
 </context>
 <context>
@@ -454,6 +693,81 @@
     <message>
         <source>Текст сторінки недоступний.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkFileWords</name>
+    <message>
+        <source>файл порожній</source>
+        <translation>файл порожній</translation>
+    </message>
+    <message>
+        <source>це не файл тіла обертання Зорелада: він має починатися рядком «Зорелад 1»</source>
+        <translation>це не файл тіла обертання Зорелада: він має починатися рядком «Зорелад 1»</translation>
+    </message>
+    <message>
+        <source>файл новішої версії програми (%1), ця читає версію 1</source>
+        <extracomment>%1 is the version the file names, a whole number above 1.</extracomment>
+        <translation>файл новішої версії програми (%1), ця читає версію 1</translation>
+    </message>
+    <message>
+        <source>невідомий рядок: його слово має бути «крок», «вісь» або «точка»</source>
+        <translation>невідомий рядок: його слово має бути «крок», «вісь» або «точка»</translation>
+    </message>
+    <message>
+        <source>після «точка» мають стояти дві координати й, можна, колір #RRGGBB</source>
+        <translation>після «точка» мають стояти дві координати й, можна, колір #RRGGBB</translation>
+    </message>
+    <message>
+        <source>координати точки мають бути числами, наприклад «точка 4 -5»</source>
+        <translation>координати точки мають бути числами, наприклад «точка 4 -5»</translation>
+    </message>
+    <message>
+        <source>координата точки має щонайбільше один знак після коми</source>
+        <translation>координата точки має щонайбільше один знак після коми</translation>
+    </message>
+    <message>
+        <source>точка лежить поза полотном (від −45 до 44,9 вправо і від −30 до 30 угору)</source>
+        <translation>точка лежить поза полотном (від −45 до 44,9 вправо і від −30 до 30 угору)</translation>
+    </message>
+    <message>
+        <source>колір точки має бути записаний як #RRGGBB, наприклад #FF0000</source>
+        <translation>колір точки має бути записаний як #RRGGBB, наприклад #FF0000</translation>
+    </message>
+    <message>
+        <source>після «крок» має стояти число, наприклад «крок 0,1»</source>
+        <translation>після «крок» має стояти число, наприклад «крок 0,1»</translation>
+    </message>
+    <message>
+        <source>крок має лежати між −10 і 10</source>
+        <translation>крок має лежати між −10 і 10</translation>
+    </message>
+    <message>
+        <source>після «вісь» має стояти OX, OY, OZ або «немає»</source>
+        <translation>після «вісь» має стояти OX, OY, OZ або «немає»</translation>
+    </message>
+    <message>
+        <source>рядок задовгий</source>
+        <translation>рядок задовгий</translation>
+    </message>
+    <message>
+        <source>точок більше, ніж уміщує профіль (%1)</source>
+        <extracomment>%1 is the most points a profile holds.</extracomment>
+        <translation>точок більше, ніж уміщує профіль (%1)</translation>
+    </message>
+    <message>
+        <source>у файлі більше рядків, ніж буває у файлі тіла</source>
+        <translation>у файлі більше рядків, ніж буває у файлі тіла</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити тіло з файлу &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it.</extracomment>
+        <translation>Не вдалося відкрити тіло з файлу &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити тіло з файлу &quot;%1&quot; (рядок %2): %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 what is wrong with it.</extracomment>
+        <translation>Не вдалося відкрити тіло з файлу &quot;%1&quot; (рядок %2): %3</translation>
     </message>
 </context>
 <context>
