@@ -82,6 +82,8 @@ struct OwnWordsCase {
     const char* measuresTitle;  // the measures window's title, a form text
     const char* piecesColumn;   // the column of the formulas, a form text
     const char* printNet;       // its button, a code text
+    const char* bodyName;       // its words for the body, chosen from the measures' ids
+    const char* sectionTitle;
     const char* play;           // the solid window's
     const char* cut;
     const char* discCount;      // a name only a screen reader hears
@@ -108,6 +110,8 @@ TEST_P(OwnWordsInEveryLanguage, FollowTheLanguageCommand)
     const auto* pieces = measures.findChild<QTableWidget*>(QStringLiteral("PiecesTable"));
     EXPECT_EQ(pieces->horizontalHeaderItem(3)->text().toStdString(), c.piecesColumn);
     EXPECT_EQ(text<QPushButton>(measures, "PrintDevelopmentButton").toStdString(), c.printNet);
+    EXPECT_EQ(text<QLabel>(measures, "BodyName").toStdString(), c.bodyName);
+    EXPECT_EQ(text<QLabel>(measures, "SectionTitle").toStdString(), c.sectionTitle);
     ASSERT_TRUE(solid().isVisible());
     EXPECT_EQ(text<QPushButton>(solid(), "PlayButton").toStdString(), c.play);
     EXPECT_EQ(text<QCheckBox>(solid(), "CutBox").toStdString(), c.cut);
@@ -132,13 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, OwnWordsInEveryLanguage,
     testing::Values(
         OwnWordsCase{"Ukrainian", "N7", "N8", "Обчислення", "Прив'язка до сітки", "Зберегти як…", "Виміри тіла",
-                     "Формула", "Друкувати розгортку…", "Відтворити", "Розріз", "Кількість дисків",
+                     "Формула", "Друкувати розгортку…", "Конус", "Осьовий переріз", "Відтворити", "Розріз", "Кількість дисків",
                      "Обернути профіль навколо осі OZ"},
         OwnWordsCase{"Russian", "N6", "N8", "Вычисления", "Привязка к сетке", "Сохранить как…", "Измерения тела",
-                     "Формула", "Печатать развёртку…", "Воспроизвести", "Разрез", "Количество дисков",
+                     "Формула", "Печатать развёртку…", "Конус", "Осевое сечение", "Воспроизвести", "Разрез", "Количество дисков",
                      "Вращать профиль вокруг оси OZ"},
         OwnWordsCase{"English", "N8", "N6", "Calculations", "Snap to grid", "Save as…", "Body measures", "Formula",
-                     "Print the net…", "Play", "Cut", "Number of discs", "Revolve the profile about the OZ axis"}),
+                     "Print the net…", "Cone", "Axial section", "Play", "Cut", "Number of discs", "Revolve the profile about the OZ axis"}),
     zl::test::CaseName());
 
 // A language command whose language file, or whose section of it, is missing changes no
