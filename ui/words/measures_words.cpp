@@ -1,5 +1,6 @@
 #include "ui/words/measures_words.h"
 
+#include "geometry/axes.h"
 #include "ui/words/counted_text.h"
 
 #include <QCoreApplication>
@@ -129,17 +130,6 @@ const char* pieceFormula(PieceKind k)
     return "";
 }
 
-const char* axisName(SweepAxis a)
-{
-    switch (a) {
-    case SweepAxis::OX: return "OX";
-    case SweepAxis::OY: return "OY";
-    case SweepAxis::OZ: return "OZ";
-    case SweepAxis::None: break;
-    }
-    return "";
-}
-
 // What each note says: marked for translation here, translated where it is shown.
 struct NoteWords {
     MeasuresNote note;
@@ -178,7 +168,7 @@ QString noteText(MeasuresNote note, const BodyMeasures& m)
         if (w.note != note) continue;
         const QString text = QCoreApplication::translate("MeasuresWords", w.text);
         // The one note with a value in it names the axis the profile lies on.
-        return note == MeasuresNote::ProfileOnAxis ? text.arg(QString::fromLatin1(axisName(m.axis))) : text;
+        return note == MeasuresNote::ProfileOnAxis ? text.arg(QString::fromLatin1(sweepAxisName(m.axis))) : text;
     }
     return {};
 }
