@@ -1,7 +1,6 @@
 #include "common/cp1251.h"
 
 #include "common/error.h"
-#include "common/messages.h"
 
 #include <cerrno>
 #include <iconv.h>
@@ -15,7 +14,7 @@ public:
     Converter(const char* to, const char* from) : m_cd(iconv_open(to, from))
     {
         if (m_cd == reinterpret_cast<iconv_t>(-1)) {
-            throw Error(conversionUnavailableMessage(from, to));
+            throw Error({.id = ErrorId::ConversionUnavailable, .from = from, .to = to});
         }
     }
     ~Converter() { iconv_close(m_cd); }

@@ -5,7 +5,6 @@
 #include "common/cp1251.h"
 
 #include "common/error.h"
-#include "common/messages.h"
 #include "common/utf8.h"
 
 #include <algorithm>
@@ -34,7 +33,7 @@ CodePage readCodePage()
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i);
     std::array<wchar_t, 256> wide{};
     if (MultiByteToWideChar(kCodePage, 0, bytes.data(), 256, wide.data(), 256) != 256) {
-        throw Error(conversionUnavailableMessage("CP1251", "UTF-8"));
+        throw Error({.id = ErrorId::ConversionUnavailable, .from = "CP1251", .to = "UTF-8"});
     }
     CodePage page;
     std::size_t n = 0;

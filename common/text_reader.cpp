@@ -16,9 +16,14 @@ namespace {
 
 constexpr int kEndOfText = 0x1A;
 
-[[noreturn]] void throwIoError(FileStep step, const std::filesystem::path& path, int err)
+[[noreturn]] void throwIoError(ErrorId id, const std::filesystem::path& path, int err)
 {
-    throw Error(fileErrorMessage(step, pathText(path), err));
+    throw Error({.id = id, .file = pathText(path), .systemError = err});
+}
+
+Error tooLarge(const std::filesystem::path& path)
+{
+    return Error({.id = ErrorId::ContentFileTooLarge, .file = pathText(path), .limit = kMaxContentFileBytes});
 }
 
 FileOpener& fileOpener()
@@ -37,7 +42,7 @@ void TextLineReader::open(const std::filesystem::path& path)
     errno = 0;
     const FileOpener& opener = fileOpener();
     m_file = opener ? opener(path) : openFileForReading(path);
-    if (m_file == nullptr) throwIoError(FileStep::Open, path, errno != 0 ? errno : EIO);
+    if (m_file == nullptr) throwIoError(ErrorId::FileNotOpened, path, errno != 0 ? errno : EIO);
     m_path = path;
 }
 
@@ -48,7 +53,7 @@ void TextLineReader::openContentFile(const std::filesystem::path& path)
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (!ec && size > kMaxContentFileBytes) {
         close();
-        throw Error(contentFileTooLargeMessage(pathText(path), kMaxContentFileBytes));
+        throw tooLarge(path);
     }
     open(path);
     m_content = true;
@@ -67,14 +72,14 @@ void TextLineReader::close()
     m_bytesRead = 0;
     m_carryLength = 0;
     m_decodedLineEnds = 0;
-    m_fault.clear();
+    m_fault.reset();
 }
 
-void TextLineReader::fail(const std::string& message)
+void TextLineReader::fail(const Error& error)
 {
     m_ended = true;
     m_pos = m_len = 0;
-    throw Error(message);
+    throw error;
 }
 
 void TextLineReader::fill()
@@ -82,7 +87,7 @@ void TextLineReader::fill()
     m_pos = 0;
     m_len = 0;
     if (m_file == nullptr || m_ended) return;
-    if (!m_fault.empty()) fail(m_fault);
+    if (m_fault) fail(Error(*m_fault));
     // A read may end inside a character and leave no whole one: read on.
     while (m_len == 0 && !m_ended) readMore();
 }
@@ -96,7 +101,7 @@ void TextLineReader::readMore()
     if (got == 0 && std::ferror(m_file)) {
         const int err = errno != 0 ? errno : EIO;
         m_ended = true;
-        throwIoError(FileStep::Read, m_path, err);
+        throwIoError(ErrorId::FileNotRead, m_path, err);
     }
     const std::size_t end = carried + got;
     std::size_t start = 0;
@@ -104,7 +109,7 @@ void TextLineReader::readMore()
         // The file may have grown since it was opened, or tell no size at all.
         m_bytesRead += got;
         if (m_bytesRead > kMaxContentFileBytes) {
-            fail(contentFileTooLargeMessage(pathText(m_path), kMaxContentFileBytes));
+            fail(tooLarge(m_path));
         }
         if (m_detecting) {
             m_detecting = false;
@@ -144,13 +149,15 @@ void TextLineReader::decode(std::size_t start, std::size_t end, bool fileEnded)
         }
         const int line = m_decodedLineEnds + 1;
         if (d.kind != DecodedCharacter::Kind::Character) {
-            m_fault = malformedTextMessage(pathText(m_path), line, encodingName(m_encoding),
-                                           bytes.substr(in, d.length));
+            m_fault = ErrorDetails{.id = ErrorId::MalformedText, .file = pathText(m_path), .line = line,
+                                   .bytes = std::string(bytes.substr(in, d.length)),
+                                   .from = std::string(encodingName(m_encoding))};
             break;
         }
         const int byte = cp1251ByteOf(d.character);
         if (byte < 0) {
-            m_fault = characterOutsideCp1251Message(pathText(m_path), line, d.character);
+            m_fault = ErrorDetails{.id = ErrorId::CharacterOutsideCp1251, .file = pathText(m_path), .line = line,
+                                   .character = d.character};
             break;
         }
         m_buffer[out++] = static_cast<unsigned char>(byte);
@@ -159,7 +166,7 @@ void TextLineReader::decode(std::size_t start, std::size_t end, bool fileEnded)
     }
     m_len = out;
     if (out > 0) return;
-    if (!m_fault.empty()) fail(m_fault);
+    if (m_fault) fail(Error(*m_fault));
     if (fileEnded) m_ended = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/error.h"
 #include "common/text_encoding.h"
 
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace zl {
@@ -54,7 +56,7 @@ private:
     // Turns the UTF-8 or UTF-16 bytes m_buffer[start, end) into Windows-1251 bytes in place,
     // from the start of the buffer: no character has fewer bytes than its Windows-1251 one.
     void decode(std::size_t start, std::size_t end, bool fileEnded);
-    [[noreturn]] void fail(const std::string& message);
+    [[noreturn]] void fail(const Error& error);
 
     std::FILE* m_file = nullptr;
     std::filesystem::path m_path;
@@ -75,7 +77,7 @@ private:
     // Line ends decoded so far, for the line a fault is reported on.
     int m_decodedLineEnds = 0;
     // A fault met while decoding, reported once the text before it has been read.
-    std::string m_fault;
+    std::optional<ErrorDetails> m_fault;
 };
 
 // The most bytes of a test or language file. Such a file holds a few kilobytes; a larger one

@@ -40,9 +40,11 @@ public:
         ZL_FUZZ_CHECK(zlfuzz::isUtf8(text));
         messages.emplace_back(text);
     }
+    void sectionMissing(std::string_view LanguageCode) override { missingSections.emplace_back(LanguageCode); }
 
     std::vector<std::string> rows;
     std::vector<std::string> messages;
+    std::vector<std::string> missingSections;
 
 private:
     int m_lastRow = 0;
@@ -62,7 +64,7 @@ std::string rowText(const std::vector<std::string>& lines, std::size_t header, s
 void checkStoppedSection(std::string_view code, const std::vector<std::string>& lines,
                          const CheckingTarget& target, const zl::LanguageState& state)
 {
-    ZL_FUZZ_CHECK(target.messages.empty());
+    ZL_FUZZ_CHECK(target.messages.empty() && target.missingSections.empty());
     if (target.rows.empty() && state.MissingFilePrefix == kOldPrefix) return;
     std::size_t header = 0;
     while (header < lines.size() && lines[header] != code) ++header;
@@ -87,12 +89,12 @@ void checkSection(std::string_view code, const std::vector<std::string>& lines,
     while (header < lines.size() && lines[header] != code) ++header;
     if (header == lines.size()) {
         ZL_FUZZ_CHECK(target.rows.empty());
-        ZL_FUZZ_CHECK(target.messages.size() == 1);
-        ZL_FUZZ_CHECK(target.messages[0].find(code) != std::string::npos);
+        ZL_FUZZ_CHECK(target.messages.empty());
+        ZL_FUZZ_CHECK(target.missingSections.size() == 1 && target.missingSections[0] == code);
         ZL_FUZZ_CHECK(state.MissingFilePrefix == kOldPrefix);
         return;
     }
-    ZL_FUZZ_CHECK(target.messages.empty());
+    ZL_FUZZ_CHECK(target.messages.empty() && target.missingSections.empty());
     ZL_FUZZ_CHECK(target.rows.size() == std::size_t(zl::kLanguageRows - 1));
     std::size_t next = 0;
     for (std::size_t row = 1; row <= std::size_t(zl::kLanguageRows); ++row) {
@@ -133,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             }
             ZL_FUZZ_CHECK(zlfuzz::isUtf8(e.what()));
+            ZL_FUZZ_CHECK(e.id() == zl::ErrorId::CharacterOutsideCp1251 || e.id() == zl::ErrorId::MalformedText);
             checkStoppedSection(code, lines, target, state);
             continue;
         }

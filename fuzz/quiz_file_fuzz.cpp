@@ -125,6 +125,7 @@ std::optional<zl::LoadOutcome> load(int number, zl::TestTables& tables, const st
             std::abort();
         }
         ZL_FUZZ_CHECK(zlfuzz::isUtf8(e.what()));
+        ZL_FUZZ_CHECK(e.id() == zl::ErrorId::CharacterOutsideCp1251 || e.id() == zl::ErrorId::MalformedText);
         return std::nullopt;
     }
 }

@@ -128,6 +128,7 @@ void readContent(zl::TextLineReader& reader, const std::string& path, std::strin
     } catch (const zl::Error& e) {
         failed = true;
         ZL_FUZZ_CHECK(zlfuzz::isUtf8(e.what()));
+        ZL_FUZZ_CHECK(e.id() == zl::ErrorId::CharacterOutsideCp1251 || e.id() == zl::ErrorId::MalformedText);
     }
     ZL_FUZZ_CHECK(failed == faultRead);
     ZL_FUZZ_CHECK(model.atEnd());

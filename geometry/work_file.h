@@ -89,7 +89,7 @@ private:
     std::string m_version;
 };
 
-// Reads a file of a work. Throws zl::Error with a message in Ukrainian that names the file
+// Reads a file of a work. Throws zl::Error (FileNotOpened or FileNotRead, with the file)
 // when the file cannot be read, and WorkFileError, naming the file and, where the fault
 // lies in a line, the line, when it is of another kind or version, or holds a line that is
 // not one of the above, a point off the surface, more points than a profile holds, or more

@@ -28,7 +28,7 @@ void LoadLanguage(std::string_view LanguageCode, LanguageState& state, LanguageT
         }
     }
     if (!found) {
-        target.showMessage(missingLanguageSectionMessage(kLanguageFileName, LanguageCode));
+        target.sectionMissing(LanguageCode);
         return;
     }
     target.sectionFound(LanguageCode);

@@ -21,7 +21,11 @@ public:
     virtual void sectionFound(std::string_view LanguageCode) { static_cast<void>(LanguageCode); }
     // Rows 1..25 except the prefix row; UTF-8 text.
     virtual void applyRow(int row, std::string_view text) = 0;
+    // A message box with this text: the missing file's message, which reads the same in
+    // every language.
     virtual void showMessage(std::string_view text) = 0;
+    // The file has no section headed `LanguageCode`: the target says so in its own words.
+    virtual void sectionMissing(std::string_view LanguageCode) = 0;
 };
 
 // Kept for the whole run: replaced by row 21 of every section loaded.

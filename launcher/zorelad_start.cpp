@@ -36,6 +36,22 @@ std::string systemText(DWORD error)
     return std::system_category().message(static_cast<int>(error));
 }
 
+// The launcher runs before any language is chosen and has no translations: its two
+// messages are in Ukrainian, as the program's own words are with none installed.
+std::string quoted(std::string_view name) { return std::string("\"").append(name).append("\""); }
+
+// The own copy of the tests and pages could not be made or completed in `folder`.
+std::string ownCopyFailedMessage(std::string_view folder, std::string_view reason)
+{
+    return "Не вдалося зробити власну копію тестів і сторінок у теці " + quoted(folder) + ": " + std::string(reason);
+}
+
+// The program could not be started from `program`.
+std::string programNotStartedMessage(std::string_view program, std::string_view reason)
+{
+    return "Не вдалося запустити програму " + quoted(program) + ": " + std::string(reason);
+}
+
 void tell(const std::string& message)
 {
     MessageBoxW(nullptr, wide(message).c_str(), wide(zl::kApplicationTitle).c_str(), MB_OK | MB_ICONERROR);
@@ -58,13 +74,13 @@ fs::path programFolder()
 int ownCopy(const zl::ContentPlaces& places)
 {
     if (places.own.empty()) {
-        tell(zl::ownCopyFailedMessage("%APPDATA%\\Zorelad", "немає теки даних користувача"));
+        tell(ownCopyFailedMessage("%APPDATA%\\Zorelad", "немає теки даних користувача"));
         return 1;
     }
     try {
         (void)zl::completeOwnCopy(places);
     } catch (const fs::filesystem_error& e) {
-        tell(zl::ownCopyFailedMessage(zl::pathText(places.own), e.code().message()));
+        tell(ownCopyFailedMessage(zl::pathText(places.own), e.code().message()));
         return 1;
     }
     ShellExecuteW(nullptr, L"open", places.own.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -142,7 +158,7 @@ int startProgram(const fs::path& folder, const zl::ContentPlaces& places)
         GetExitCodeProcess(started.hProcess, &exitCode);
         CloseHandle(started.hProcess);
     } else {
-        tell(zl::programNotStartedMessage(zl::pathText(program), systemText(GetLastError())));
+        tell(programNotStartedMessage(zl::pathText(program), systemText(GetLastError())));
     }
     if (!workFolder.empty()) fs::remove_all(workFolder, error);
     return static_cast<int>(exitCode);

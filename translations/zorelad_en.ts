@@ -17,6 +17,168 @@
     </message>
 </context>
 <context>
+    <name>ErrorWords</name>
+    <message>
+        <source>немає доступу</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>файл не знайдено</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>це тека, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>частина шляху не є текою</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>помилка введення-виведення</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>недостатньо пам&apos;яті</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>задовга назва файлу</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>забагато символьних посилань</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>відкрито забагато файлів</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>пристрій недоступний</source>
+        <translation>the device is not available</translation>
+    </message>
+    <message>
+        <source>системна помилка %1</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): символу U+%3 немає в кодуванні Windows-1251, замініть його</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 the character&apos;s number in hexadecimal digits.</extracomment>
+        <translation>Could not read the file &quot;%1&quot; (line %2): the character U+%3 is not in the Windows-1251 encoding, replace it</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): символу U+%3 «%4» немає в кодуванні Windows-1251, замініть його</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 the character&apos;s number in hexadecimal digits, %4 the character.</extracomment>
+        <translation>Could not read the file &quot;%1&quot; (line %2): the character U+%3 “%4” is not in the Windows-1251 encoding, replace it</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): байт %3 не є текстом %4</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 one byte in hexadecimal digits, %4 the encoding.</extracomment>
+        <translation>Could not read the file &quot;%1&quot; (line %2): the byte %3 is not %4 text</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): байти %3 не є текстом %4</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 two to four bytes in hexadecimal digits, %4 the encoding.</extracomment>
+        <translation>Could not read the file &quot;%1&quot; (line %2): the bytes %3 are not %4 text</translation>
+    </message>
+    <message>
+        <source>це не малюнок JPEG</source>
+        <translation>this is not a JPEG picture</translation>
+    </message>
+    <message>
+        <source>файл порожній</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>файл обірваний</source>
+        <translation>the file is cut off</translation>
+    </message>
+    <message>
+        <source>такий різновид JPEG програма не показує</source>
+        <translation>the program does not show this kind of JPEG</translation>
+    </message>
+    <message>
+        <source>кількість проходів прогресивного малюнка перевищує %1</source>
+        <extracomment>%1 is the most scans a progressive picture may have.</extracomment>
+        <translation>the progressive picture has more than %1 scans</translation>
+    </message>
+    <message>
+        <source>завеликий малюнок, %1 × %2 пікселів (щонайбільше %3 по кожній стороні й %4 загалом)</source>
+        <extracomment>%1 and %2 are the picture&apos;s width and height, %3 the most pixels a side, %4 the most pixels in all.</extracomment>
+        <translation>the picture is too large, %1 × %2 pixels (at most %3 on each side and %4 in all)</translation>
+    </message>
+    <message>
+        <source>дані малюнка пошкоджені</source>
+        <translation>the picture’s data are damaged</translation>
+    </message>
+    <message>
+        <source>Не вдалося показати малюнок: %1</source>
+        <extracomment>%1 is what is wrong with the picture.</extracomment>
+        <translation>Could not show the picture: %1</translation>
+    </message>
+    <message>
+        <source>Не вдалося показати малюнок &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the picture&apos;s name, %2 what is wrong with it.</extracomment>
+        <translation>Could not show the picture &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Недостатньо пам&apos;яті, щоб показати малюнок (%1 × %2 пікселів)</source>
+        <extracomment>%1 and %2 are the picture&apos;s width and height.</extracomment>
+        <translation>Not enough memory to show the picture (%1 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>Недостатньо пам&apos;яті, щоб показати малюнок &quot;%1&quot; (%2 × %3 пікселів)</source>
+        <extracomment>%1 is the picture&apos;s name, %2 and %3 its width and height.</extracomment>
+        <translation>Not enough memory to show the picture &quot;%1&quot; (%2 × %3 pixels)</translation>
+    </message>
+    <message>
+        <source>Немає доступу до файлу &quot;%1&quot;</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Access to the file &quot;%1&quot; is denied</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why the system could not open it.</extracomment>
+        <translation>Could not open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why the system could not read it.</extracomment>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Система не вміє перетворювати текст з %1 на %2</source>
+        <extracomment>%1 and %2 are the names of two encodings.</extracomment>
+        <translation>The system cannot convert text from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;: він завеликий для тесту чи файлу мов (понад %2 МБ)</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most megabytes such a file may have.</extracomment>
+        <translation>Could not read the file &quot;%1&quot;: it is too large for a test or a language file (over %2 MB)</translation>
+    </message>
+    <message>
+        <source>Не вдалося зберегти тіло у файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Could not save the solid to the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося експортувати зображення у файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Could not export the picture to the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Недостатньо пам&apos;яті, щоб виконати цю дію</source>
+        <translation>Not enough memory to do this</translation>
+    </message>
+    <message>
+        <source>У файлі &quot;%1&quot; немає розділу &quot;%2&quot;</source>
+        <extracomment>%1 is the language file&apos;s name, %2 the section&apos;s heading (Ukr, Rus or Eng).</extracomment>
+        <translation>The file &quot;%1&quot; has no section &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>MainAccessibility</name>
     <message>
         <source>чорний</source>

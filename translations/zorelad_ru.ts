@@ -17,6 +17,168 @@
     </message>
 </context>
 <context>
+    <name>ErrorWords</name>
+    <message>
+        <source>немає доступу</source>
+        <translation>нет доступа</translation>
+    </message>
+    <message>
+        <source>файл не знайдено</source>
+        <translation>файл не найден</translation>
+    </message>
+    <message>
+        <source>це тека, а не файл</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>частина шляху не є текою</source>
+        <translation>часть пути не является папкой</translation>
+    </message>
+    <message>
+        <source>помилка введення-виведення</source>
+        <translation>ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>недостатньо пам&apos;яті</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>задовга назва файлу</source>
+        <translation>слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>забагато символьних посилань</source>
+        <translation>слишком много символических ссылок</translation>
+    </message>
+    <message>
+        <source>відкрито забагато файлів</source>
+        <translation>открыто слишком много файлов</translation>
+    </message>
+    <message>
+        <source>пристрій недоступний</source>
+        <translation>устройство недоступно</translation>
+    </message>
+    <message>
+        <source>системна помилка %1</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>системная ошибка %1</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): символу U+%3 немає в кодуванні Windows-1251, замініть його</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 the character&apos;s number in hexadecimal digits.</extracomment>
+        <translation>Не удалось прочитать файл &quot;%1&quot; (строка %2): символа U+%3 нет в кодировке Windows-1251, замените его</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): символу U+%3 «%4» немає в кодуванні Windows-1251, замініть його</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 the character&apos;s number in hexadecimal digits, %4 the character.</extracomment>
+        <translation>Не удалось прочитать файл &quot;%1&quot; (строка %2): символа U+%3 «%4» нет в кодировке Windows-1251, замените его</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): байт %3 не є текстом %4</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 one byte in hexadecimal digits, %4 the encoding.</extracomment>
+        <translation>Не удалось прочитать файл &quot;%1&quot; (строка %2): байт %3 не является текстом %4</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): байти %3 не є текстом %4</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 two to four bytes in hexadecimal digits, %4 the encoding.</extracomment>
+        <translation>Не удалось прочитать файл &quot;%1&quot; (строка %2): байты %3 не являются текстом %4</translation>
+    </message>
+    <message>
+        <source>це не малюнок JPEG</source>
+        <translation>это не рисунок JPEG</translation>
+    </message>
+    <message>
+        <source>файл порожній</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>файл обірваний</source>
+        <translation>файл оборван</translation>
+    </message>
+    <message>
+        <source>такий різновид JPEG програма не показує</source>
+        <translation>такую разновидность JPEG программа не показывает</translation>
+    </message>
+    <message>
+        <source>кількість проходів прогресивного малюнка перевищує %1</source>
+        <extracomment>%1 is the most scans a progressive picture may have.</extracomment>
+        <translation>число проходов прогрессивного рисунка превышает %1</translation>
+    </message>
+    <message>
+        <source>завеликий малюнок, %1 × %2 пікселів (щонайбільше %3 по кожній стороні й %4 загалом)</source>
+        <extracomment>%1 and %2 are the picture&apos;s width and height, %3 the most pixels a side, %4 the most pixels in all.</extracomment>
+        <translation>слишком большой рисунок, %1 × %2 пикселей (не более %3 по каждой стороне и %4 всего)</translation>
+    </message>
+    <message>
+        <source>дані малюнка пошкоджені</source>
+        <translation>данные рисунка повреждены</translation>
+    </message>
+    <message>
+        <source>Не вдалося показати малюнок: %1</source>
+        <extracomment>%1 is what is wrong with the picture.</extracomment>
+        <translation>Не удалось показать рисунок: %1</translation>
+    </message>
+    <message>
+        <source>Не вдалося показати малюнок &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the picture&apos;s name, %2 what is wrong with it.</extracomment>
+        <translation>Не удалось показать рисунок &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Недостатньо пам&apos;яті, щоб показати малюнок (%1 × %2 пікселів)</source>
+        <extracomment>%1 and %2 are the picture&apos;s width and height.</extracomment>
+        <translation>Недостаточно памяти, чтобы показать рисунок (%1 × %2 пикселей)</translation>
+    </message>
+    <message>
+        <source>Недостатньо пам&apos;яті, щоб показати малюнок &quot;%1&quot; (%2 × %3 пікселів)</source>
+        <extracomment>%1 is the picture&apos;s name, %2 and %3 its width and height.</extracomment>
+        <translation>Недостаточно памяти, чтобы показать рисунок &quot;%1&quot; (%2 × %3 пикселей)</translation>
+    </message>
+    <message>
+        <source>Немає доступу до файлу &quot;%1&quot;</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Нет доступа к файлу &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why the system could not open it.</extracomment>
+        <translation>Не удалось открыть файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why the system could not read it.</extracomment>
+        <translation>Не удалось прочитать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Система не вміє перетворювати текст з %1 на %2</source>
+        <extracomment>%1 and %2 are the names of two encodings.</extracomment>
+        <translation>Система не умеет преобразовывать текст из %1 в %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;: він завеликий для тесту чи файлу мов (понад %2 МБ)</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most megabytes such a file may have.</extracomment>
+        <translation>Не удалось прочитать файл &quot;%1&quot;: он слишком велик для теста или файла языков (более %2 МБ)</translation>
+    </message>
+    <message>
+        <source>Не вдалося зберегти тіло у файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Не удалось сохранить тело в файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося експортувати зображення у файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Не удалось экспортировать изображение в файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Недостатньо пам&apos;яті, щоб виконати цю дію</source>
+        <translation>Недостаточно памяти, чтобы выполнить это действие</translation>
+    </message>
+    <message>
+        <source>У файлі &quot;%1&quot; немає розділу &quot;%2&quot;</source>
+        <extracomment>%1 is the language file&apos;s name, %2 the section&apos;s heading (Ukr, Rus or Eng).</extracomment>
+        <translation>В файле &quot;%1&quot; нет раздела &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>MainAccessibility</name>
     <message>
         <source>чорний</source>

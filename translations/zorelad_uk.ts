@@ -17,6 +17,168 @@
     </message>
 </context>
 <context>
+    <name>ErrorWords</name>
+    <message>
+        <source>немає доступу</source>
+        <translation>немає доступу</translation>
+    </message>
+    <message>
+        <source>файл не знайдено</source>
+        <translation>файл не знайдено</translation>
+    </message>
+    <message>
+        <source>це тека, а не файл</source>
+        <translation>це тека, а не файл</translation>
+    </message>
+    <message>
+        <source>частина шляху не є текою</source>
+        <translation>частина шляху не є текою</translation>
+    </message>
+    <message>
+        <source>помилка введення-виведення</source>
+        <translation>помилка введення-виведення</translation>
+    </message>
+    <message>
+        <source>недостатньо пам&apos;яті</source>
+        <translation>недостатньо пам&apos;яті</translation>
+    </message>
+    <message>
+        <source>задовга назва файлу</source>
+        <translation>задовга назва файлу</translation>
+    </message>
+    <message>
+        <source>забагато символьних посилань</source>
+        <translation>забагато символьних посилань</translation>
+    </message>
+    <message>
+        <source>відкрито забагато файлів</source>
+        <translation>відкрито забагато файлів</translation>
+    </message>
+    <message>
+        <source>пристрій недоступний</source>
+        <translation>пристрій недоступний</translation>
+    </message>
+    <message>
+        <source>системна помилка %1</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>системна помилка %1</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): символу U+%3 немає в кодуванні Windows-1251, замініть його</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 the character&apos;s number in hexadecimal digits.</extracomment>
+        <translation>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): символу U+%3 немає в кодуванні Windows-1251, замініть його</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): символу U+%3 «%4» немає в кодуванні Windows-1251, замініть його</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 the character&apos;s number in hexadecimal digits, %4 the character.</extracomment>
+        <translation>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): символу U+%3 «%4» немає в кодуванні Windows-1251, замініть його</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): байт %3 не є текстом %4</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 one byte in hexadecimal digits, %4 the encoding.</extracomment>
+        <translation>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): байт %3 не є текстом %4</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): байти %3 не є текстом %4</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 two to four bytes in hexadecimal digits, %4 the encoding.</extracomment>
+        <translation>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): байти %3 не є текстом %4</translation>
+    </message>
+    <message>
+        <source>це не малюнок JPEG</source>
+        <translation>це не малюнок JPEG</translation>
+    </message>
+    <message>
+        <source>файл порожній</source>
+        <translation>файл порожній</translation>
+    </message>
+    <message>
+        <source>файл обірваний</source>
+        <translation>файл обірваний</translation>
+    </message>
+    <message>
+        <source>такий різновид JPEG програма не показує</source>
+        <translation>такий різновид JPEG програма не показує</translation>
+    </message>
+    <message>
+        <source>кількість проходів прогресивного малюнка перевищує %1</source>
+        <extracomment>%1 is the most scans a progressive picture may have.</extracomment>
+        <translation>кількість проходів прогресивного малюнка перевищує %1</translation>
+    </message>
+    <message>
+        <source>завеликий малюнок, %1 × %2 пікселів (щонайбільше %3 по кожній стороні й %4 загалом)</source>
+        <extracomment>%1 and %2 are the picture&apos;s width and height, %3 the most pixels a side, %4 the most pixels in all.</extracomment>
+        <translation>завеликий малюнок, %1 × %2 пікселів (щонайбільше %3 по кожній стороні й %4 загалом)</translation>
+    </message>
+    <message>
+        <source>дані малюнка пошкоджені</source>
+        <translation>дані малюнка пошкоджені</translation>
+    </message>
+    <message>
+        <source>Не вдалося показати малюнок: %1</source>
+        <extracomment>%1 is what is wrong with the picture.</extracomment>
+        <translation>Не вдалося показати малюнок: %1</translation>
+    </message>
+    <message>
+        <source>Не вдалося показати малюнок &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the picture&apos;s name, %2 what is wrong with it.</extracomment>
+        <translation>Не вдалося показати малюнок &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Недостатньо пам&apos;яті, щоб показати малюнок (%1 × %2 пікселів)</source>
+        <extracomment>%1 and %2 are the picture&apos;s width and height.</extracomment>
+        <translation>Недостатньо пам&apos;яті, щоб показати малюнок (%1 × %2 пікселів)</translation>
+    </message>
+    <message>
+        <source>Недостатньо пам&apos;яті, щоб показати малюнок &quot;%1&quot; (%2 × %3 пікселів)</source>
+        <extracomment>%1 is the picture&apos;s name, %2 and %3 its width and height.</extracomment>
+        <translation>Недостатньо пам&apos;яті, щоб показати малюнок &quot;%1&quot; (%2 × %3 пікселів)</translation>
+    </message>
+    <message>
+        <source>Немає доступу до файлу &quot;%1&quot;</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Немає доступу до файлу &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why the system could not open it.</extracomment>
+        <translation>Не вдалося відкрити файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why the system could not read it.</extracomment>
+        <translation>Не вдалося прочитати файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Система не вміє перетворювати текст з %1 на %2</source>
+        <extracomment>%1 and %2 are the names of two encodings.</extracomment>
+        <translation>Система не вміє перетворювати текст з %1 на %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;: він завеликий для тесту чи файлу мов (понад %2 МБ)</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most megabytes such a file may have.</extracomment>
+        <translation>Не вдалося прочитати файл &quot;%1&quot;: він завеликий для тесту чи файлу мов (понад %2 МБ)</translation>
+    </message>
+    <message>
+        <source>Не вдалося зберегти тіло у файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Не вдалося зберегти тіло у файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося експортувати зображення у файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Не вдалося експортувати зображення у файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Недостатньо пам&apos;яті, щоб виконати цю дію</source>
+        <translation>Недостатньо пам&apos;яті, щоб виконати цю дію</translation>
+    </message>
+    <message>
+        <source>У файлі &quot;%1&quot; немає розділу &quot;%2&quot;</source>
+        <extracomment>%1 is the language file&apos;s name, %2 the section&apos;s heading (Ukr, Rus or Eng).</extracomment>
+        <translation>У файлі &quot;%1&quot; немає розділу &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>MainAccessibility</name>
     <message>
         <source>чорний</source>

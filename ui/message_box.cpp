@@ -3,6 +3,7 @@
 #include "common/error_text.h"
 #include "common/messages.h"
 #include "geometry/work_file.h"
+#include "ui/words/error_words.h"
 #include "ui/words/work_file_words.h"
 
 #include <QApplication>
@@ -58,13 +59,13 @@ void programmingError(const char* what)
 
 void showOutOfMemoryBox()
 {
-    showErrorBox(QString::fromUtf8(kOutOfMemoryMessage));
+    showErrorBox(outOfMemoryText());
 }
 
 QString errorText(const Error& e)
 {
     if (const auto* work = dynamic_cast<const WorkFileError*>(&e)) return workFileErrorText(*work);
-    return QString::fromUtf8(e.what());
+    return errorWords(e.details());
 }
 
 void showErrorBox(const QString& message)

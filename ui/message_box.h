@@ -22,7 +22,7 @@ void showMessage(const QString& text);
 // icon. The program goes on afterwards.
 void showErrorBox(const QString& message);
 
-// The error box for a step whose memory ran out, in the program's language.
+// The error box for a step whose memory ran out, in the words of the installed translation.
 void showOutOfMemoryBox();
 
 // A fault of the program itself, never of the pupil's files: it stops a debug build at
@@ -30,8 +30,8 @@ void showOutOfMemoryBox();
 // pupil never gets a box for it.
 void programmingError(const char* what);
 
-// What the error box says of `e`: a file of a work that cannot be opened in the words of the
-// installed translation, any other error its message.
+// What the error box says of `e`, in the words of the installed translation: the fault it
+// carries by value, or a file of a work that cannot be opened.
 [[nodiscard]] QString errorText(const Error& e);
 
 // The one way a command that can fail is run: every slot whose work reads a file or decodes

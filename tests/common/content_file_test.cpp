@@ -4,6 +4,7 @@
 #include "common/text_encoding.h"
 #include "common/text_reader.h"
 #include "tests/case_table.h"
+#include "tests/error_details.h"
 #include "tests/saved_text.h"
 #include "tests/temp_dir.h"
 
@@ -66,14 +67,25 @@ INSTANTIATE_TEST_SUITE_P(Heads, EncodingDetection, testing::Values(
     DetectionCase{"SurrogateIsNoUtf8", "Тест\xED\xA0\x80", true, TextEncoding::Windows1251, 0}),
     zl::test::CaseName());
 
-// What a content file reads as: its lines, then either its end or a fault whose message
-// begins with the file's quoted path.
+// What a content file reads as: its lines, then either its end or a fault in the file.
 struct ContentCase {
     const char* name;
     std::string bytes;
-    std::vector<std::string> lines;   // Windows-1251 bytes
-    std::optional<std::string> fault; // the message after the quoted path
+    std::vector<std::string> lines;          // Windows-1251 bytes
+    std::optional<zl::ErrorDetails> fault;   // all but the file, which is the file read
 };
+
+// A character of the given line that Windows-1251 has no place for.
+zl::ErrorDetails outside(int line, char32_t character)
+{
+    return {.id = zl::ErrorId::CharacterOutsideCp1251, .line = line, .character = character};
+}
+
+// Bytes of the given line that are no text in `encoding`.
+zl::ErrorDetails malformed(int line, std::string bytes, const char* encoding)
+{
+    return {.id = zl::ErrorId::MalformedText, .line = line, .bytes = std::move(bytes), .from = encoding};
+}
 
 std::string cp(const char* utf8) { return zl::utf8ToCp1251(utf8); }
 
@@ -92,21 +104,15 @@ std::vector<ContentCase> contentCases()
         {"Utf16LE", savedText(kTwoLines, Saved::Utf16LE), twoLines, {}},
         {"Utf16BE", savedText(kTwoLines, Saved::Utf16BE), twoLines, {}},
         {"Utf8LetterAcrossTheFirstRead", across + "\nend", {zl::utf8ToCp1251(across), "end"}, {}},
-        {"CharacterOutsideCp1251StopsOnItsLine", "Тест\r\nS = πr²\r\nКонус\r\n", {cp("Тест")},
-         "\" (рядок 2): символу U+03C0 «π» немає в кодуванні Windows-1251, замініть його"},
-        {"CharacterOutsideCp1251OnTheFirstLine", "\xEF\xBB\xBFR\xC2\xB2", {},
-         "\" (рядок 1): символу U+00B2 «²» немає в кодуванні Windows-1251, замініть його"},
-        {"InvisibleCharacterIsNamedByItsNumber", "Тест\r\nКо\u200Bнус\r\n", {cp("Тест")},
-         "\" (рядок 2): символу U+200B немає в кодуванні Windows-1251, замініть його"},
-        {"Utf16PairOutsideCp1251", savedText("Тест\n😀", Saved::Utf16LE), {cp("Тест")},
-         "\" (рядок 2): символу U+1F600 «😀» немає в кодуванні Windows-1251, замініть його"},
-        {"MalformedUtf8AfterTheMark", "\xEF\xBB\xBFТест\r\n\xD0(\r\n", {cp("Тест")},
-         "\" (рядок 2): байти D0 28 не є текстом UTF-8"},
-        {"Utf8CutShortAtTheEnd", "\xEF\xBB\xBFТест\r\n\xD0", {cp("Тест")}, "\" (рядок 2): байт D0 не є текстом UTF-8"},
+        {"CharacterOutsideCp1251StopsOnItsLine", "Тест\r\nS = πr²\r\nКонус\r\n", {cp("Тест")}, outside(2, U'π')},
+        {"CharacterOutsideCp1251OnTheFirstLine", "\xEF\xBB\xBFR\xC2\xB2", {}, outside(1, U'²')},
+        {"InvisibleCharacterOutsideCp1251", "Тест\r\nКо\u200Bнус\r\n", {cp("Тест")}, outside(2, U'\u200B')},
+        {"Utf16PairOutsideCp1251", savedText("Тест\n😀", Saved::Utf16LE), {cp("Тест")}, outside(2, U'😀')},
+        {"MalformedUtf8AfterTheMark", "\xEF\xBB\xBFТест\r\n\xD0(\r\n", {cp("Тест")}, malformed(2, "\xD0(", "UTF-8")},
+        {"Utf8CutShortAtTheEnd", "\xEF\xBB\xBFТест\r\n\xD0", {cp("Тест")}, malformed(2, "\xD0", "UTF-8")},
         {"LoneSurrogateInUtf16", savedText("Тест\n", Saved::Utf16LE) + std::string("\x00\xDC", 2), {cp("Тест")},
-         "\" (рядок 2): байти 00 DC не є текстом UTF-16LE"},
-        {"OddByteAtTheEndOfUtf16", savedText("Тест\n", Saved::Utf16BE) + "A", {cp("Тест")},
-         "\" (рядок 2): байт 41 не є текстом UTF-16BE"},
+         malformed(2, std::string("\x00\xDC", 2), "UTF-16LE")},
+        {"OddByteAtTheEndOfUtf16", savedText("Тест\n", Saved::Utf16BE) + "A", {cp("Тест")}, malformed(2, "A", "UTF-16BE")},
         {"EndOfTextHidesWhatFollows", "Тест\r\n\x1Aπ", {cp("Тест")}, {}},
         {"Utf16EndOfText", savedText("Тест\n\x1Aπ", Saved::Utf16LE), {cp("Тест")}, {}},
     };
@@ -122,15 +128,17 @@ TEST_P(ContentFile, ReadsAsTheWindows1251BytesOfItsCharacters)
     zl::TextLineReader reader;
     reader.openContentFile(path);
     std::vector<std::string> lines;
-    std::optional<std::string> fault;
+    std::optional<zl::ErrorDetails> fault;
     try {
         while (!reader.atEnd()) lines.push_back(reader.readLine());
     } catch (const zl::Error& e) {
-        fault = e.what();
+        fault = e.details();
     }
     EXPECT_EQ(lines, c.lines);
     if (c.fault) {
-        EXPECT_EQ(fault.value_or("no fault"), "Не вдалося прочитати файл \"" + zl::pathText(path) + *c.fault);
+        zl::ErrorDetails expected = *c.fault;
+        expected.file = zl::pathText(path);
+        EXPECT_EQ(fault, expected);
         // The reading stays stopped: nothing after the fault is taken for text.
         EXPECT_EQ(reader.readLine(), "");
         EXPECT_TRUE(reader.atEnd());
@@ -178,8 +186,8 @@ TEST(ContentFile, LargerThanTheLimitIsRefusedAtOnce)
             EXPECT_TRUE(reader.atEnd());
         } catch (const zl::Error& e) {
             EXPECT_TRUE(c.refused);
-            EXPECT_EQ(std::string(e.what()), "Не вдалося прочитати файл \"" + zl::pathText(path)
-                                                 + "\": він завеликий для тесту чи файлу мов (понад 64 МБ)");
+            EXPECT_EQ(e.details(), (zl::ErrorDetails{.id = zl::ErrorId::ContentFileTooLarge, .file = zl::pathText(path),
+                                                     .limit = zl::kMaxContentFileBytes}));
             EXPECT_FALSE(reader.isOpen());
         }
     }

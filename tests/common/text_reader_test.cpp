@@ -2,6 +2,7 @@
 #include "common/text_reader.h"
 #include "tests/temp_dir.h"
 #include "tests/case_table.h"
+#include "tests/error_details.h"
 #include "tests/unreadable_file.h"
 
 #include <gtest/gtest.h>
@@ -105,31 +106,22 @@ TEST(LineReading, UnreadableFileIsAnError)
         zl::Error);
 }
 
-// The error box speaks the program's language, whatever the C library's locale: the
-// system's reason is put in the program's own words.
-TEST(LineReading, RefusedFileIsReportedInTheProgramsLanguage)
+// A file the system refuses is reported with the system's own error number, which the
+// error box puts in the program's words whatever the C library's locale.
+TEST(LineReading, RefusedFileIsReportedWithTheSystemsErrorNumber)
 {
-    struct Case {
-        int err;
-        std::string message;
-    };
-    const Case cases[] = {
-        {EACCES, "Немає доступу до файлу \"Тести/1.murv\""},
-        {ENOENT, "Не вдалося відкрити файл \"Тести/1.murv\": файл не знайдено"},
-        {EMFILE, "Не вдалося відкрити файл \"Тести/1.murv\": відкрито забагато файлів"},
-        {EPROTO, "Не вдалося відкрити файл \"Тести/1.murv\": системна помилка " + std::to_string(EPROTO)},
-    };
-    for (const Case& c : cases) {
+    for (const int err : {EACCES, ENOENT, EMFILE, EPROTO}) {
         zl::setFileOpener([&](const std::filesystem::path&) -> std::FILE* {
-            errno = c.err;
+            errno = err;
             return nullptr;
         });
         zl::TextLineReader reader;
         try {
             reader.open(std::filesystem::path(u8"Тести/1.murv"));
-            ADD_FAILURE() << c.message;
+            ADD_FAILURE() << err;
         } catch (const zl::Error& e) {
-            EXPECT_EQ(e.what(), c.message);
+            EXPECT_EQ(e.details(), (zl::ErrorDetails{.id = zl::ErrorId::FileNotOpened, .file = "Тести/1.murv", .systemError = err}));
+            EXPECT_EQ(std::string(e.what()), "cannot open file \"Тести/1.murv\": system error " + std::to_string(err));
         }
     }
     zl::setFileOpener({});

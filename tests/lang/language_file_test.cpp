@@ -5,6 +5,7 @@
 #include "tests/failing_disk.h"
 #include "tests/temp_dir.h"
 #include "tests/case_table.h"
+#include "tests/error_details.h"
 #include "tests/saved_text.h"
 #include "tests/unreadable_file.h"
 
@@ -38,10 +39,12 @@ public:
         order.push_back(row);
     }
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    void sectionMissing(std::string_view LanguageCode) override { missingSections.emplace_back(LanguageCode); }
 
     std::map<int, std::string> rows;
     std::vector<int> order;
     std::vector<std::string> messages;
+    std::vector<std::string> missingSections;
     // Each section found, with the number of rows applied before it was said.
     std::vector<std::pair<std::string, std::size_t>> found;
 };
@@ -148,8 +151,8 @@ TEST_F(LanguageFile, CharacterOutsideWindows1251StopsOnItsRow)
         load("Ukr");
         ADD_FAILURE() << "the character was not reported";
     } catch (const zl::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Не вдалося прочитати файл \"" + zl::pathText(file)
-                                             + "\" (рядок 4): символу U+2699 «⚙» немає в кодуванні Windows-1251, замініть його");
+        EXPECT_EQ(e.details(), (zl::ErrorDetails{.id = zl::ErrorId::CharacterOutsideCp1251, .file = zl::pathText(file),
+                                                 .line = 4, .character = U'⚙'}));
     }
     EXPECT_EQ(target.order, (std::vector<int>{1, 2}));
     EXPECT_EQ(target.rows[2], "Вихід");
@@ -204,8 +207,8 @@ TEST_F(LanguageFile, AbsentSectionIsSaidAndKeepsThePrefix)
     write(section("Ukr", "uk"));
     load("Ukr");
     load("Eng");
-    ASSERT_EQ(target.messages.size(), 1u);
-    EXPECT_NE(target.messages[0].find("Eng"), std::string::npos);
+    EXPECT_TRUE(target.messages.empty());
+    EXPECT_EQ(target.missingSections, std::vector<std::string>{"Eng"});
     EXPECT_EQ(state.MissingFilePrefix, "uk prefix ");
 }
 

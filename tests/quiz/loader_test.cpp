@@ -2,8 +2,10 @@
 
 #include "common/error.h"
 #include "common/messages.h"
+#include "common/text_reader.h"
 #include "quiz/quiz_file.h"
 #include "tests/case_table.h"
+#include "tests/error_details.h"
 #include "tests/saved_text.h"
 #include "tests/unreadable_file.h"
 
@@ -275,8 +277,8 @@ TEST(LoadingUtf8FileWithACharacterOutsideWindows1251, StopsOnItsLineAndSaysWhich
         zl::LoadTest(1, tables, dir.path());
         ADD_FAILURE() << "the character was not reported";
     } catch (const zl::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Не вдалося прочитати файл \"" + zl::pathText(path)
-                                             + "\" (рядок 10): символу U+03C0 «π» немає в кодуванні Windows-1251, замініть його");
+        EXPECT_EQ(e.details(), (zl::ErrorDetails{.id = zl::ErrorId::CharacterOutsideCp1251, .file = zl::pathText(path),
+                                                 .line = 10, .character = U'π'}));
     }
     EXPECT_EQ(tables.QuestionCount, kOldCount);
     EXPECT_EQ(tables.Topic, "Конус");
@@ -297,8 +299,8 @@ TEST(LoadingOversizedFile, IsRefusedBeforeItIsRead)
         zl::LoadTest(1, tables, dir.path());
         ADD_FAILURE() << "the file was not refused";
     } catch (const zl::Error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Не вдалося прочитати файл \"" + zl::pathText(path) + "\": він завеликий для тесту чи файлу мов (понад 64 МБ)");
+        EXPECT_EQ(e.details(), (zl::ErrorDetails{.id = zl::ErrorId::ContentFileTooLarge, .file = zl::pathText(path),
+                                                 .limit = zl::kMaxContentFileBytes}));
     }
     EXPECT_EQ(tables.Topic, kOld);
     EXPECT_EQ(tables.QuestionCount, kOldCount);

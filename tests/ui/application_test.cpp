@@ -11,6 +11,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <new>
 
 namespace {
@@ -23,7 +25,7 @@ public:
     {
         if (e->type() != QEvent::User) return QObject::event(e);
         ++handled;
-        throw zl::Error("Не вдалося прочитати файл \"1.murv\": помилка введення-виведення");
+        throw zl::Error({.id = zl::ErrorId::FileNotRead, .file = "1.murv", .systemError = EIO});
     }
 };
 

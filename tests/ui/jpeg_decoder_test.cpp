@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "tools/jpeg_encode.h"
+#include "ui/message_box.h"
 #include "tests/case_table.h"
 #include "tests/temp_dir.h"
 #include "jpeg_frame.h"
@@ -45,13 +46,14 @@ QByteArray fixture(const char* name)
     return file.readAll();
 }
 
+// What the error box says of the decoder's fault, with no translation installed.
 template <typename Call>
 std::string errorOf(Call call)
 {
     try {
         call();
     } catch (const zl::Error& e) {
-        return e.what();
+        return zl::errorText(e).toStdString();
     }
     return "(no error)";
 }

@@ -6,6 +6,7 @@
 #include "ui/windows/solid_window.h"
 #include "window_test_support.h"
 #include "tests/case_table.h"
+#include "ui/message_box.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -88,6 +90,7 @@ struct OwnWordsCase {
     const char* cut;
     const char* discCount;      // a name only a screen reader hears
     const char* revolveOZ;      // the main window's button "|| OZ", as a screen reader names it
+    const char* unreadableFile; // the error box of a file the system could not read
 };
 
 class OwnWordsInEveryLanguage : public OwnWords, public testing::WithParamInterface<OwnWordsCase> {};
@@ -103,6 +106,8 @@ TEST_P(OwnWordsInEveryLanguage, FollowTheLanguageCommand)
     EXPECT_EQ(item("SnapToGridItem").toStdString(), c.snapToGrid);
     EXPECT_EQ(item("SaveWorkAsItem").toStdString(), c.saveAs);
     EXPECT_EQ(main.findChild<QWidget*>(QStringLiteral("xpButton4"))->accessibleName().toStdString(), c.revolveOZ);
+    EXPECT_EQ(zl::errorText(zl::Error({.id = zl::ErrorId::FileNotRead, .file = "1.murv", .systemError = EIO})).toStdString(),
+              c.unreadableFile);
 
     // Open while the language changed.
     ASSERT_TRUE(measures.isVisible());
@@ -137,12 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OwnWordsCase{"Ukrainian", "N7", "N8", "Обчислення", "Прив'язка до сітки", "Зберегти як…", "Виміри тіла",
                      "Формула", "Друкувати розгортку…", "Конус", "Осьовий переріз", "Відтворити", "Розріз", "Кількість дисків",
-                     "Обернути профіль навколо осі OZ"},
+                     "Обернути профіль навколо осі OZ", "Не вдалося прочитати файл \"1.murv\": помилка введення-виведення"},
         OwnWordsCase{"Russian", "N6", "N8", "Вычисления", "Привязка к сетке", "Сохранить как…", "Измерения тела",
                      "Формула", "Печатать развёртку…", "Конус", "Осевое сечение", "Воспроизвести", "Разрез", "Количество дисков",
-                     "Вращать профиль вокруг оси OZ"},
+                     "Вращать профиль вокруг оси OZ", "Не удалось прочитать файл \"1.murv\": ошибка ввода-вывода"},
         OwnWordsCase{"English", "N8", "N6", "Calculations", "Snap to grid", "Save as…", "Body measures", "Formula",
-                     "Print the net…", "Cone", "Axial section", "Play", "Cut", "Number of discs", "Revolve the profile about the OZ axis"}),
+                     "Print the net…", "Cone", "Axial section", "Play", "Cut", "Number of discs", "Revolve the profile about the OZ axis",
+                     "Could not read the file \"1.murv\": input/output error"}),
     zl::test::CaseName());
 
 // A language command whose language file, or whose section of it, is missing changes no
@@ -151,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FailedLoadCase {
     const char* name;
     const char* file;   // the language file's content, or nullptr for none
+    const char* box;    // what the box says
 };
 
 class OwnWordsAfterAFailedLoad : public OwnWords, public testing::WithParamInterface<FailedLoadCase> {};
@@ -165,7 +172,8 @@ TEST_P(OwnWordsAfterAFailedLoad, StayWithTheCaptionsOnScreen)
 
     use("N8");   // English
 
-    EXPECT_EQ(boxes.seen.size(), 1u);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text.toStdString(), GetParam().box);
     EXPECT_EQ(menu("N5").toStdString(), "Выбор языка");
     EXPECT_EQ(menu("CalculationsMenu").toStdString(), "Вычисления");
     EXPECT_EQ(item("SnapToGridItem").toStdString(), "Привязка к сетке");
@@ -175,8 +183,11 @@ TEST_P(OwnWordsAfterAFailedLoad, StayWithTheCaptionsOnScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, OwnWordsAfterAFailedLoad,
-                         testing::Values(FailedLoadCase{"FileMissing", nullptr},
-                                         FailedLoadCase{"SectionMissing", "Ukr\r\nФайл\r\n"}),
+                         // The missing file's message is the Russian section's prefix and the name, in
+                         // every language; a missing section is said in the words on screen.
+                         testing::Values(FailedLoadCase{"FileMissing", nullptr, "Не найден файл \"langu\xD0\xB0ge.mod\""},
+                                         FailedLoadCase{"SectionMissing", "Ukr\r\nФайл\r\n",
+                                                        "В файле \"language.mod\" нет раздела \"Eng\""}),
                          zl::test::CaseName());
 
 } // namespace

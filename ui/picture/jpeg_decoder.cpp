@@ -2,7 +2,6 @@
 
 #include "common/error.h"
 #include "common/file_open.h"
-#include "common/messages.h"
 #include "ui/qt_path.h"
 
 #include <QBuffer>
@@ -356,27 +355,27 @@ Outcome runDecoder(jpeg_decompress_struct& cinfo, ErrorManager& err, jpeg_source
 
 // What kind of fault libjpeg found. Its own messages are English and name the inner workings
 // of the format; a pupil needs only to know what kind of fault it is.
-PictureFault libraryFault(int messageCode)
+ErrorId libraryFault(int messageCode)
 {
     switch (messageCode) {
     case JERR_NO_SOI:
-        return PictureFault::NotJpeg;
+        return ErrorId::PictureNotJpeg;
     case JERR_INPUT_EMPTY:
-        return PictureFault::Empty;
+        return ErrorId::PictureEmpty;
     case JERR_INPUT_EOF:
     case JWRN_JPEG_EOF:
-        return PictureFault::CutOff;
+        return ErrorId::PictureCutOff;
     case JERR_OUT_OF_MEMORY:
-        return PictureFault::OutOfMemory;
+        return ErrorId::PictureDecoderOutOfMemory;
     case JERR_ARITH_NOTIMPL:
     case JERR_BAD_PRECISION:
     case JERR_CONVERSION_NOTIMPL:
     case JERR_NOT_COMPILED:
     case JERR_NOTIMPL:
     case JERR_SOF_UNSUPPORTED:
-        return PictureFault::UnsupportedKind;
+        return ErrorId::PictureUnsupportedKind;
     default:
-        return PictureFault::Damaged;
+        return ErrorId::PictureDamaged;
     }
 }
 
@@ -395,7 +394,7 @@ DeviceDecode decodeDevice(QIODevice& device, const QString& name, Stage stage = 
 {
     DeviceDecode result;
     const std::string shownName = name.toStdString();
-    const auto tooManyScans = [&] { return Error(pictureFailureMessage(shownName, tooManyScansReason(kMaxJpegScans))); };
+    const auto tooManyScans = [&] { return Error({.id = ErrorId::PictureTooManyScans, .file = shownName, .limit = kMaxJpegScans}); };
     if (countScans(device, kMaxJpegScans) > kMaxJpegScans) throw tooManyScans();
     if (!device.seek(0)) {
         result.readFailed = true;
@@ -430,15 +429,16 @@ DeviceDecode decodeDevice(QIODevice& device, const QString& name, Stage stage = 
         result.text = commentText(comments);
         return result;
     case Outcome::LibraryError:
-        throw Error(pictureFailureMessage(shownName, pictureFaultReason(libraryFault(err.pub.msg_code))));
+        throw Error({.id = libraryFault(err.pub.msg_code), .file = shownName});
     case Outcome::TooLarge:
-        throw Error(pictureFailureMessage(shownName, pictureTooLargeReason(width, height, kMaxJpegSide, kMaxJpegPixels)));
+        throw Error({.id = ErrorId::PictureTooLarge, .file = shownName, .width = width, .height = height, .limit = kMaxJpegSide,
+                     .secondLimit = kMaxJpegPixels});
     case Outcome::TooManyScans:
         throw tooManyScans();
     case Outcome::NoMemory:
         break;
     }
-    throw Error(pictureOutOfMemoryMessage(shownName, width, height));
+    throw Error({.id = ErrorId::PictureOutOfMemory, .file = shownName, .width = width, .height = height});
 }
 
 } // namespace
@@ -466,18 +466,18 @@ DeviceDecode decodeFile(const QString& path, Stage stage)
     // A file on disk is opened by the C library, whose error number says why it failed;
     // Qt's own text for it follows the locale. Resources open through Qt.
     if (path.startsWith(QLatin1Char(':'))) {
-        if (!file.open(QIODevice::ReadOnly)) throw Error(fileErrorMessage(FileStep::Open, shownPath, ENOENT));
+        if (!file.open(QIODevice::ReadOnly)) throw Error({.id = ErrorId::FileNotOpened, .file = shownPath, .systemError = ENOENT});
     } else {
         errno = 0;
         std::FILE* handle = openFileForReading(stdPath(path));
-        if (handle == nullptr) throw Error(fileErrorMessage(FileStep::Open, shownPath, errno != 0 ? errno : EIO));
+        if (handle == nullptr) throw Error({.id = ErrorId::FileNotOpened, .file = shownPath, .systemError = errno != 0 ? errno : EIO});
         if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             std::fclose(handle);
-            throw Error(fileErrorMessage(FileStep::Open, shownPath, EIO));
+            throw Error({.id = ErrorId::FileNotOpened, .file = shownPath, .systemError = EIO});
         }
     }
     DeviceDecode decoded = decodeDevice(file, path, stage);
-    if (decoded.readFailed) throw Error(fileErrorMessage(FileStep::Read, shownPath, decoded.readError));
+    if (decoded.readFailed) throw Error({.id = ErrorId::FileNotRead, .file = shownPath, .systemError = decoded.readError});
     return decoded;
 }
 

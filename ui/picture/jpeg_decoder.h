@@ -39,8 +39,8 @@ struct JpegWithText {
 // Colour (YCbCr, RGB), grey and CMYK/YCCK pictures are accepted; CMYK is turned into RGB
 // with the Adobe convention (inverted values) when the Adobe marker says so.
 //
-// Every failure throws zl::Error with a message a pupil can read, in the program's
-// language, for example
+// Every failure throws zl::Error with the kind of fault (ErrorId::PictureNotJpeg and the
+// others), which the error box says in words a pupil can read, for example
 //   Не вдалося показати малюнок "x.jpg": це не малюнок JPEG
 // `name` only names the picture in that message.
 //

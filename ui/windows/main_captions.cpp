@@ -2,6 +2,7 @@
 
 #include "ui/accessible_caption.h"
 #include "ui/message_box.h"
+#include "ui/words/error_words.h"
 #include "ui/widgets/literal_text.h"
 
 #include <QAbstractButton>
@@ -34,4 +35,9 @@ void MainCaptions::applyRow(int row, std::string_view text)
 void MainCaptions::showMessage(std::string_view text)
 {
     zl::showMessage(QString::fromUtf8(text));
+}
+
+void MainCaptions::sectionMissing(std::string_view LanguageCode)
+{
+    zl::showMessage(zl::missingLanguageSectionText(LanguageCode));
 }

@@ -33,6 +33,7 @@ public:
     void sectionFound(std::string_view LanguageCode) override;
     void applyRow(int row, std::string_view text) override;
     void showMessage(std::string_view text) override;
+    void sectionMissing(std::string_view LanguageCode) override;
 
 private:
     QWidget& m_window;

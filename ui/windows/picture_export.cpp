@@ -30,7 +30,7 @@ struct PictureExport {
 
 [[noreturn]] void fail(const std::filesystem::path& file, const QString& reason)
 {
-    throw zl::Error(zl::pictureNotExportedMessage(zl::pathText(file), reason.toStdString()));
+    throw zl::Error({.id = zl::ErrorId::PictureNotExported, .file = zl::pathText(file), .reason = reason.toStdString()});
 }
 
 void writeWhole(const std::filesystem::path& file, const QByteArray& bytes)

@@ -72,7 +72,10 @@ void writeWorkFile(const std::filesystem::path& path, const zl::PupilWork& work)
     const bool written = file.open(QIODevice::WriteOnly)
                       && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
                       && file.commit();
-    if (!written) throw zl::Error(zl::workNotSavedMessage(zl::pathText(path), file.errorString().toStdString()));
+    if (!written) {
+        throw zl::Error({.id = zl::ErrorId::WorkNotSaved, .file = zl::pathText(path),
+                         .reason = file.errorString().toStdString()});
+    }
 }
 
 std::filesystem::path chooseWorkToOpen(QWidget* parent, const std::filesystem::path& current)
