@@ -11,6 +11,8 @@ std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
 std::string at(const ErrorDetails& d) { return quoted(d.file) + ", line " + std::to_string(d.line); }
 
+std::string systemError(const ErrorDetails& d) { return ": system error " + std::to_string(d.systemError); }
+
 std::string picture(const ErrorDetails& d, const char* what)
 {
     return "cannot show picture " + quoted(d.file) + ": " + what;
@@ -21,10 +23,11 @@ std::string picture(const ErrorDetails& d, const char* what)
 std::string errorSummary(const ErrorDetails& d)
 {
     switch (d.id) {
-    case ErrorId::FileNotOpened: return "cannot open file " + quoted(d.file) + ": system error " + std::to_string(d.systemError);
-    case ErrorId::FileNotRead: return "cannot read file " + quoted(d.file) + ": system error " + std::to_string(d.systemError);
+    case ErrorId::FileNotOpened: return "cannot open file " + quoted(d.file) + systemError(d);
+    case ErrorId::FileNotRead: return "cannot read file " + quoted(d.file) + systemError(d);
     case ErrorId::ConversionUnavailable: return "no conversion from " + d.from + " to " + d.to;
-    case ErrorId::ContentFileTooLarge: return "file " + quoted(d.file) + " larger than " + std::to_string(d.limit) + " bytes";
+    case ErrorId::ContentFileTooLarge:
+        return "file " + quoted(d.file) + " larger than " + std::to_string(d.limit) + " bytes";
     case ErrorId::CharacterOutsideCp1251:
     {
         char code[16];

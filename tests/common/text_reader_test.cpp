@@ -120,7 +120,8 @@ TEST(LineReading, RefusedFileIsReportedWithTheSystemsErrorNumber)
             reader.open(std::filesystem::path(u8"Тести/1.murv"));
             ADD_FAILURE() << err;
         } catch (const zl::Error& e) {
-            EXPECT_EQ(e.details(), (zl::ErrorDetails{.id = zl::ErrorId::FileNotOpened, .file = "Тести/1.murv", .systemError = err}));
+            EXPECT_EQ(e.details(),
+                      (zl::ErrorDetails{.id = zl::ErrorId::FileNotOpened, .file = "Тести/1.murv", .systemError = err}));
             EXPECT_EQ(std::string(e.what()), "cannot open file \"Тести/1.murv\": system error " + std::to_string(err));
         }
     }

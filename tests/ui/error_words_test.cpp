@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorWordsCase{"ReadFailed", refused(ErrorId::FileNotRead, EIO),
                        "Не вдалося прочитати файл \"Тести/1.murv\": помилка введення-виведення"},
         // A character shown beside its number, an invisible one by its number alone.
-        ErrorWordsCase{"Character", outside(U'π'), kCharacterPrefix + "U+03C0 «π» немає в кодуванні Windows-1251, замініть його"},
+        ErrorWordsCase{"Character", outside(U'π'),
+                       kCharacterPrefix + "U+03C0 «π» немає в кодуванні Windows-1251, замініть його"},
         ErrorWordsCase{"CharacterOfTwoUtf8Bytes", outside(U'²'),
                        kCharacterPrefix + "U+00B2 «²» немає в кодуванні Windows-1251, замініть його"},
         ErrorWordsCase{"InvisibleCharacterByItsNumber", outside(U'\u200B'),

@@ -394,7 +394,9 @@ DeviceDecode decodeDevice(QIODevice& device, const QString& name, Stage stage = 
 {
     DeviceDecode result;
     const std::string shownName = name.toStdString();
-    const auto tooManyScans = [&] { return Error({.id = ErrorId::PictureTooManyScans, .file = shownName, .limit = kMaxJpegScans}); };
+    const auto tooManyScans = [&] {
+        return Error({.id = ErrorId::PictureTooManyScans, .file = shownName, .limit = kMaxJpegScans});
+    };
     if (countScans(device, kMaxJpegScans) > kMaxJpegScans) throw tooManyScans();
     if (!device.seek(0)) {
         result.readFailed = true;
@@ -463,17 +465,18 @@ DeviceDecode decodeFile(const QString& path, Stage stage)
 {
     QFile file(path);
     const std::string shownPath = path.toStdString();
+    const auto notOpened = [&](int err) { return Error({.id = ErrorId::FileNotOpened, .file = shownPath, .systemError = err}); };
     // A file on disk is opened by the C library, whose error number says why it failed;
     // Qt's own text for it follows the locale. Resources open through Qt.
     if (path.startsWith(QLatin1Char(':'))) {
-        if (!file.open(QIODevice::ReadOnly)) throw Error({.id = ErrorId::FileNotOpened, .file = shownPath, .systemError = ENOENT});
+        if (!file.open(QIODevice::ReadOnly)) throw notOpened(ENOENT);
     } else {
         errno = 0;
         std::FILE* handle = openFileForReading(stdPath(path));
-        if (handle == nullptr) throw Error({.id = ErrorId::FileNotOpened, .file = shownPath, .systemError = errno != 0 ? errno : EIO});
+        if (handle == nullptr) throw notOpened(errno != 0 ? errno : EIO);
         if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             std::fclose(handle);
-            throw Error({.id = ErrorId::FileNotOpened, .file = shownPath, .systemError = EIO});
+            throw notOpened(EIO);
         }
     }
     DeviceDecode decoded = decodeDevice(file, path, stage);

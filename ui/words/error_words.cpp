@@ -122,7 +122,8 @@ QString pictureFailure(const ErrorDetails& d)
         return said(QT_TRANSLATE_NOOP("ErrorWords", "Не вдалося показати малюнок: %1")).arg(pictureReason(d));
     }
     //: %1 is the picture's name, %2 what is wrong with it.
-    return said(QT_TRANSLATE_NOOP("ErrorWords", "Не вдалося показати малюнок \"%1\": %2")).arg(fromUtf8(d.file), pictureReason(d));
+    return said(QT_TRANSLATE_NOOP("ErrorWords", "Не вдалося показати малюнок \"%1\": %2"))
+        .arg(fromUtf8(d.file), pictureReason(d));
 }
 
 QString pictureOutOfMemory(const ErrorDetails& d)
@@ -155,10 +156,12 @@ QString errorWords(const ErrorDetails& d)
         }
         if (d.id == ErrorId::FileNotOpened) {
             //: %1 is the file's name, %2 why the system could not open it.
-            return said(QT_TRANSLATE_NOOP("ErrorWords", "Не вдалося відкрити файл \"%1\": %2")).arg(file, systemReason(d.systemError));
+            return said(QT_TRANSLATE_NOOP("ErrorWords", "Не вдалося відкрити файл \"%1\": %2"))
+                .arg(file, systemReason(d.systemError));
         }
         //: %1 is the file's name, %2 why the system could not read it.
-        return said(QT_TRANSLATE_NOOP("ErrorWords", "Не вдалося прочитати файл \"%1\": %2")).arg(file, systemReason(d.systemError));
+        return said(QT_TRANSLATE_NOOP("ErrorWords", "Не вдалося прочитати файл \"%1\": %2"))
+            .arg(file, systemReason(d.systemError));
     case ErrorId::ConversionUnavailable:
         //: %1 and %2 are the names of two encodings.
         return said(QT_TRANSLATE_NOOP("ErrorWords", "Система не вміє перетворювати текст з %1 на %2"))
@@ -172,7 +175,8 @@ QString errorWords(const ErrorDetails& d)
     case ErrorId::MalformedText: return malformedText(d);
     case ErrorId::WorkNotSaved:
         //: %1 is the file's name, %2 the system's reason.
-        return said(QT_TRANSLATE_NOOP("ErrorWords", "Не вдалося зберегти тіло у файл \"%1\": %2")).arg(file, fromUtf8(d.reason));
+        return said(QT_TRANSLATE_NOOP("ErrorWords", "Не вдалося зберегти тіло у файл \"%1\": %2"))
+            .arg(file, fromUtf8(d.reason));
     case ErrorId::PictureNotExported:
         //: %1 is the file's name, %2 the system's reason.
         return said(QT_TRANSLATE_NOOP("ErrorWords", "Не вдалося експортувати зображення у файл \"%1\": %2"))
