@@ -20,162 +20,162 @@
     <name>ErrorWords</name>
     <message>
         <source>немає доступу</source>
-        <translation>немає доступу</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>файл не знайдено</source>
-        <translation>файл не знайдено</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>це тека, а не файл</source>
-        <translation>це тека, а не файл</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>частина шляху не є текою</source>
-        <translation>частина шляху не є текою</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>помилка введення-виведення</source>
-        <translation>помилка введення-виведення</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>недостатньо пам&apos;яті</source>
-        <translation>недостатньо пам&apos;яті</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>задовга назва файлу</source>
-        <translation>задовга назва файлу</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>забагато символьних посилань</source>
-        <translation>забагато символьних посилань</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>відкрито забагато файлів</source>
-        <translation>відкрито забагато файлів</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>пристрій недоступний</source>
-        <translation>пристрій недоступний</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>системна помилка %1</source>
         <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation>системна помилка %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): символу U+%3 немає в кодуванні Windows-1251, замініть його</source>
         <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 the character&apos;s number in hexadecimal digits.</extracomment>
-        <translation>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): символу U+%3 немає в кодуванні Windows-1251, замініть його</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): символу U+%3 «%4» немає в кодуванні Windows-1251, замініть його</source>
         <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 the character&apos;s number in hexadecimal digits, %4 the character.</extracomment>
-        <translation>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): символу U+%3 «%4» немає в кодуванні Windows-1251, замініть його</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): байт %3 не є текстом %4</source>
         <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 one byte in hexadecimal digits, %4 the encoding.</extracomment>
-        <translation>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): байт %3 не є текстом %4</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): байти %3 не є текстом %4</source>
         <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 two to four bytes in hexadecimal digits, %4 the encoding.</extracomment>
-        <translation>Не вдалося прочитати файл &quot;%1&quot; (рядок %2): байти %3 не є текстом %4</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>це не малюнок JPEG</source>
-        <translation>це не малюнок JPEG</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>файл порожній</source>
-        <translation>файл порожній</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>файл обірваний</source>
-        <translation>файл обірваний</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>такий різновид JPEG програма не показує</source>
-        <translation>такий різновид JPEG програма не показує</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>кількість проходів прогресивного малюнка перевищує %1</source>
         <extracomment>%1 is the most scans a progressive picture may have.</extracomment>
-        <translation>кількість проходів прогресивного малюнка перевищує %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>завеликий малюнок, %1 × %2 пікселів (щонайбільше %3 по кожній стороні й %4 загалом)</source>
         <extracomment>%1 and %2 are the picture&apos;s width and height, %3 the most pixels a side, %4 the most pixels in all.</extracomment>
-        <translation>завеликий малюнок, %1 × %2 пікселів (щонайбільше %3 по кожній стороні й %4 загалом)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>дані малюнка пошкоджені</source>
-        <translation>дані малюнка пошкоджені</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося показати малюнок: %1</source>
         <extracomment>%1 is what is wrong with the picture.</extracomment>
-        <translation>Не вдалося показати малюнок: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося показати малюнок &quot;%1&quot;: %2</source>
         <extracomment>%1 is the picture&apos;s name, %2 what is wrong with it.</extracomment>
-        <translation>Не вдалося показати малюнок &quot;%1&quot;: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Недостатньо пам&apos;яті, щоб показати малюнок (%1 × %2 пікселів)</source>
         <extracomment>%1 and %2 are the picture&apos;s width and height.</extracomment>
-        <translation>Недостатньо пам&apos;яті, щоб показати малюнок (%1 × %2 пікселів)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Недостатньо пам&apos;яті, щоб показати малюнок &quot;%1&quot; (%2 × %3 пікселів)</source>
         <extracomment>%1 is the picture&apos;s name, %2 and %3 its width and height.</extracomment>
-        <translation>Недостатньо пам&apos;яті, щоб показати малюнок &quot;%1&quot; (%2 × %3 пікселів)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Немає доступу до файлу &quot;%1&quot;</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation>Немає доступу до файлу &quot;%1&quot;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося відкрити файл &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 why the system could not open it.</extracomment>
-        <translation>Не вдалося відкрити файл &quot;%1&quot;: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося прочитати файл &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 why the system could not read it.</extracomment>
-        <translation>Не вдалося прочитати файл &quot;%1&quot;: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Система не вміє перетворювати текст з %1 на %2</source>
         <extracomment>%1 and %2 are the names of two encodings.</extracomment>
-        <translation>Система не вміє перетворювати текст з %1 на %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося прочитати файл &quot;%1&quot;: він завеликий для тесту чи файлу мов (понад %2 МБ)</source>
         <extracomment>%1 is the file&apos;s name, %2 the most megabytes such a file may have.</extracomment>
-        <translation>Не вдалося прочитати файл &quot;%1&quot;: він завеликий для тесту чи файлу мов (понад %2 МБ)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося зберегти тіло у файл &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>Не вдалося зберегти тіло у файл &quot;%1&quot;: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося експортувати зображення у файл &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>Не вдалося експортувати зображення у файл &quot;%1&quot;: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Недостатньо пам&apos;яті, щоб виконати цю дію</source>
-        <translation>Недостатньо пам&apos;яті, щоб виконати цю дію</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>У файлі &quot;%1&quot; немає розділу &quot;%2&quot;</source>
         <extracomment>%1 is the language file&apos;s name, %2 the section&apos;s heading (Ukr, Rus or Eng).</extracomment>
-        <translation>У файлі &quot;%1&quot; немає розділу &quot;%2&quot;</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -441,56 +441,56 @@
     <name>MeasuresWords</name>
     <message>
         <source>Круг</source>
-        <translation>Круг</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Кільце</source>
-        <translation>Кільце</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Циліндр</source>
-        <translation>Циліндр</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Конус</source>
-        <translation>Конус</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Зрізаний конус</source>
-        <translation>Зрізаний конус</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Намалюйте профіль на полотні й оберніть його кнопкою «|| OY» або «|| OZ» (або «|| OX»).</source>
-        <translation>Намалюйте профіль на полотні й оберніть його кнопкою «|| OY» або «|| OZ» (або «|| OX»).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Профіль тіла — це щонайменше дві різні точки: клацніть на полотні ще раз в іншому місці.</source>
-        <translation>Профіль тіла — це щонайменше дві різні точки: клацніть на полотні ще раз в іншому місці.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Профіль лежить на осі %1 і не замітає поверхні.</source>
         <extracomment>%1 is the axis: OX, OY or OZ.</extracomment>
-        <translation>Профіль лежить на осі %1 і не замітає поверхні.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній площині й замітає круг, а не тіло: об&apos;єму немає.</source>
-        <translation>Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній площині й замітає круг, а не тіло: об&apos;єму немає.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній площині й замітає плоске кільце, а не тіло: об&apos;єму немає.</source>
-        <translation>Навколо осі OX, перпендикулярної до площини рисунка, профіль обертається у власній площині й замітає плоске кільце, а не тіло: об&apos;єму немає.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Профіль перетинає вісь обертання: тіло — усе, що замітають його частини з обох боків від осі, а простір, який замітають обидві, лічиться один раз.</source>
-        <translation>Профіль перетинає вісь обертання: тіло — усе, що замітають його частини з обох боків від осі, а простір, який замітають обидві, лічиться один раз.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Частини поверхні, що лягають одна на одну, пораховано один раз, а ті, що опинилися всередині тіла, до його поверхні не входять.</source>
-        <translation>Частини поверхні, що лягають одна на одну, пораховано один раз, а ті, що опинилися всередині тіла, до його поверхні не входять.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Контур півперерізу (профіль, перпендикуляри з його кінців на вісь і вісь між ними) перетинає сам себе, тож тіло не обмежене однозначно: подано лише площі.</source>
-        <translation>Контур півперерізу (профіль, перпендикуляри з його кінців на вісь і вісь між ними) перетинає сам себе, тож тіло не обмежене однозначно: подано лише площі.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>%n вершин профілю — поза вузлами сітки; «Опції» → «Прив&apos;язка до сітки» ставить точки у вузли.</source>
@@ -502,59 +502,59 @@
     </message>
     <message>
         <source>Осьовий переріз: прямокутник %1 × %2 = %3</source>
-        <translation>Осьовий переріз: прямокутник %1 × %2 = %3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Осьовий переріз: трикутник ½ · %1 · %2 = %3</source>
-        <translation>Осьовий переріз: трикутник ½ · %1 · %2 = %3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Осьовий переріз: трапеція (%1 + %2) / 2 · %3 = %4</source>
-        <translation>Осьовий переріз: трапеція (%1 + %2) / 2 · %3 = %4</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Осьовий переріз: площа %1</source>
-        <translation>Осьовий переріз: площа %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Осьовий переріз</source>
-        <translation>Осьовий переріз</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Круг, який замітає профіль</source>
-        <translation>Круг, який замітає профіль</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Кільце, яке замітає профіль</source>
-        <translation>Кільце, яке замітає профіль</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Тіла ще немає</source>
-        <translation>Тіла ще немає</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Замало точок</source>
-        <translation>Замало точок</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Поверхні немає</source>
-        <translation>Поверхні немає</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Плоске кільце</source>
-        <translation>Плоске кільце</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Бічна поверхня циліндра</source>
-        <translation>Бічна поверхня циліндра</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Бічна поверхня конуса</source>
-        <translation>Бічна поверхня конуса</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Бічна поверхня зрізаного конуса</source>
-        <translation>Бічна поверхня зрізаного конуса</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>Складене тіло з %n частин</source>
@@ -574,59 +574,59 @@
     </message>
     <message>
         <source>Площа круга: %1</source>
-        <translation>Площа круга: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Площа кільця: %1</source>
-        <translation>Площа кільця: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Площа бічної поверхні: %1</source>
-        <translation>Площа бічної поверхні: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Площа основ: %1</source>
-        <translation>Площа основ: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Площа повної поверхні: %1</source>
-        <translation>Площа повної поверхні: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Площа, яку замітає профіль: 2π · L · d = 2π · %1 · %2 ≈ %3 (сума частин ≈ %4)</source>
-        <translation>Площа, яку замітає профіль: 2π · L · d = 2π · %1 · %2 ≈ %3 (сума частин ≈ %4)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Об&apos;єм: %1</source>
-        <translation>Об&apos;єм: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Об&apos;єм як інтеграл: %1 (r(a) кожної частини — у таблиці)</source>
-        <translation>Об&apos;єм як інтеграл: %1 (r(a) кожної частини — у таблиці)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Об&apos;єм: V = 2π · S · d = 2π · %1 · %2 ≈ %3 (сума частин ≈ %4)</source>
-        <translation>Об&apos;єм: V = 2π · S · d = 2π · %1 · %2 ≈ %3 (сума частин ≈ %4)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Розгортка бічної поверхні циліндра: прямокутник %1 × %2</source>
-        <translation>Розгортка бічної поверхні циліндра: прямокутник %1 × %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Розгортка бічної поверхні конуса: сектор радіуса l = %1 з кутом %2°</source>
-        <translation>Розгортка бічної поверхні конуса: сектор радіуса l = %1 з кутом %2°</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Розгортка бічної поверхні зрізаного конуса: частина кільця з радіусами %1 і %2 та кутом %3°</source>
-        <translation>Розгортка бічної поверхні зрізаного конуса: частина кільця з радіусами %1 і %2 та кутом %3°</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Круг радіуса %1</source>
-        <translation>Круг радіуса %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Кільце з радіусами %1 і %2</source>
-        <translation>Кільце з радіусами %1 і %2</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -652,7 +652,7 @@
     <name>PictureExport</name>
     <message>
         <source>Тіло обертання — Зорелад</source>
-        <translation>Тіло обертання — Зорелад</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PNG не записано</source>
@@ -680,46 +680,46 @@
     <message>
         <source>Невірно! Правильна відповідь: %1</source>
         <extracomment>%1 is the right answer, as its button shows it.</extracomment>
-        <translation>Невірно! Правильна відповідь: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Вірно!</source>
-        <translation>Вірно!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Залишилось запитань: %1</source>
-        <translation>Залишилось запитань: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SheetWords</name>
     <message>
         <source>2πR = %1 см</source>
-        <translation>2πR = %1 см</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H = %1 см</source>
-        <translation>H = %1 см</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>l = %1 см</source>
-        <translation>l = %1 см</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>R = %1 см</source>
-        <translation>R = %1 см</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>r = %1 см</source>
-        <translation>r = %1 см</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>кут %1°</source>
-        <translation>кут %1°</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>масштаб 1 : %1</source>
-        <translation>масштаб 1 : %1</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -861,75 +861,75 @@
     <name>WorkFileWords</name>
     <message>
         <source>файл порожній</source>
-        <translation>файл порожній</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>це не файл тіла обертання Зорелада: він має починатися рядком «Зорелад 1»</source>
-        <translation>це не файл тіла обертання Зорелада: він має починатися рядком «Зорелад 1»</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>файл новішої версії програми (%1), ця читає версію 1</source>
         <extracomment>%1 is the version the file names, a whole number above 1.</extracomment>
-        <translation>файл новішої версії програми (%1), ця читає версію 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>невідомий рядок: його слово має бути «крок», «вісь» або «точка»</source>
-        <translation>невідомий рядок: його слово має бути «крок», «вісь» або «точка»</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>після «точка» мають стояти дві координати й, можна, колір #RRGGBB</source>
-        <translation>після «точка» мають стояти дві координати й, можна, колір #RRGGBB</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>координати точки мають бути числами, наприклад «точка 4 -5»</source>
-        <translation>координати точки мають бути числами, наприклад «точка 4 -5»</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>координата точки має щонайбільше один знак після коми</source>
-        <translation>координата точки має щонайбільше один знак після коми</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>точка лежить поза полотном (від −45 до 44,9 вправо і від −30 до 30 угору)</source>
-        <translation>точка лежить поза полотном (від −45 до 44,9 вправо і від −30 до 30 угору)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>колір точки має бути записаний як #RRGGBB, наприклад #FF0000</source>
-        <translation>колір точки має бути записаний як #RRGGBB, наприклад #FF0000</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>після «крок» має стояти число, наприклад «крок 0,1»</source>
-        <translation>після «крок» має стояти число, наприклад «крок 0,1»</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>крок має лежати між −10 і 10</source>
-        <translation>крок має лежати між −10 і 10</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>після «вісь» має стояти OX, OY, OZ або «немає»</source>
-        <translation>після «вісь» має стояти OX, OY, OZ або «немає»</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>рядок задовгий</source>
-        <translation>рядок задовгий</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>точок більше, ніж уміщує профіль (%1)</source>
         <extracomment>%1 is the most points a profile holds.</extracomment>
-        <translation>точок більше, ніж уміщує профіль (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>у файлі більше рядків, ніж буває у файлі тіла</source>
-        <translation>у файлі більше рядків, ніж буває у файлі тіла</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося відкрити тіло з файлу &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 what is wrong with it.</extracomment>
-        <translation>Не вдалося відкрити тіло з файлу &quot;%1&quot;: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Не вдалося відкрити тіло з файлу &quot;%1&quot; (рядок %2): %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the line&apos;s number, %3 what is wrong with it.</extracomment>
-        <translation>Не вдалося відкрити тіло з файлу &quot;%1&quot; (рядок %2): %3</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
