@@ -48,8 +48,9 @@ struct ErrorDetails {
     friend bool operator==(const ErrorDetails&, const ErrorDetails&) = default;
 };
 
-// The program's one error type: a file that exists but cannot be read, or a picture that
-// cannot be decoded. It carries the fault by value, for the error box to say in words;
+// The program's one error type: a file that exists but cannot be read, converted, saved or
+// exported, a file of a work that is damaged (WorkFileError), or a picture that cannot be
+// decoded. It carries the fault by value, for the error box to say in words;
 // what() is a short English summary for a log.
 class Error : public std::runtime_error {
 public:

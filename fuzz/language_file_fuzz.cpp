@@ -23,6 +23,12 @@ constexpr const char* kOldPrefix = "old prefix ";
 // Checks each row as it arrives, the way the main window would meet it.
 class CheckingTarget : public zl::LanguageTarget {
 public:
+    // The section is found once, before its first row.
+    void sectionFound(std::string_view) override
+    {
+        ZL_FUZZ_CHECK(!m_found && m_lastRow == 0);
+        m_found = true;
+    }
     void applyRow(int row, std::string_view text) override
     {
         ZL_FUZZ_CHECK(row >= 1 && row <= zl::kLanguageRows);
@@ -48,6 +54,7 @@ public:
 
 private:
     int m_lastRow = 0;
+    bool m_found = false;
 };
 
 // Row `row` of the section whose header is line `header`, as it reaches its caption.

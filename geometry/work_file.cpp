@@ -215,7 +215,7 @@ std::string logText(WorkFileFault fault, std::string_view file, int line)
 } // namespace
 
 WorkFileError::WorkFileError(WorkFileFault fault, std::string_view file, int line, std::string_view version)
-    : Error({.id = ErrorId::WorkFile, .file = std::string(file), .line = line}, logText(fault, file, line)), m_fault(fault), m_file(file), m_line(line), m_version(version)
+    : Error({.id = ErrorId::WorkFile, .file = std::string(file), .line = line}, logText(fault, file, line)), m_fault(fault), m_version(version)
 {
 }
 

@@ -78,14 +78,12 @@ public:
     WorkFileError(WorkFileFault fault, std::string_view file, int line, std::string_view version = {});
 
     [[nodiscard]] WorkFileFault fault() const { return m_fault; }
-    [[nodiscard]] const std::string& file() const { return m_file; }
-    [[nodiscard]] int line() const { return m_line; }
+    [[nodiscard]] const std::string& file() const { return details().file; }
+    [[nodiscard]] int line() const { return details().line; }
     [[nodiscard]] const std::string& version() const { return m_version; }
 
 private:
     WorkFileFault m_fault;
-    std::string m_file;
-    int m_line;
     std::string m_version;
 };
 

@@ -18,11 +18,11 @@ public:
     virtual ~LanguageTarget() = default;
     // The section's header has been found and its rows follow: the texts on screen begin
     // to be those of this language.
-    virtual void sectionFound(std::string_view LanguageCode) { static_cast<void>(LanguageCode); }
+    virtual void sectionFound(std::string_view LanguageCode) = 0;
     // Rows 1..25 except the prefix row; UTF-8 text.
     virtual void applyRow(int row, std::string_view text) = 0;
-    // A message box with this text: the missing file's message, which reads the same in
-    // every language.
+    // A message box with this text: the missing file's message, whose prefix is row 21 of
+    // the section last loaded and whose file name is always the same.
     virtual void showMessage(std::string_view text) = 0;
     // The file has no section headed `LanguageCode`: the target says so in its own words.
     virtual void sectionMissing(std::string_view LanguageCode) = 0;

@@ -177,6 +177,11 @@
         <extracomment>%1 is the language file&apos;s name, %2 the section&apos;s heading (Ukr, Rus or Eng).</extracomment>
         <translation>The file &quot;%1&quot; has no section &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Could not read the file &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>MainAccessibility</name>

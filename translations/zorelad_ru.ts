@@ -177,6 +177,11 @@
         <extracomment>%1 is the language file&apos;s name, %2 the section&apos;s heading (Ukr, Rus or Eng).</extracomment>
         <translation>В файле &quot;%1&quot; нет раздела &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Не удалось прочитать файл &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>MainAccessibility</name>

@@ -13,7 +13,8 @@ namespace zl {
 
 // The program's windows and its run from the splash to the end, made once at start-up by
 // createWindows. Each window has one owner: the splash, the main window and the test window
-// are held here; the four windows that belong to the main window (see setOwner) are its Qt
+// are held here; the windows that belong to the main window (the textbook, About, results and
+// measures windows here, see setOwner, and the solid view, which it makes itself) are its Qt
 // children, which it destroys with itself, and are named here only. Destroyed in the reverse
 // of the order below: the test window, the main window with the windows it owns, the splash.
 class Windows : public QObject {

@@ -1,6 +1,7 @@
 #include "ui/words/error_words.h"
 
 #include "lang/language_file.h"
+#include "ui/message_box.h"
 
 #include <QCoreApplication>
 
@@ -182,10 +183,15 @@ QString errorWords(const ErrorDetails& d)
         return said(QT_TRANSLATE_NOOP("ErrorWords", "Не вдалося експортувати зображення у файл \"%1\": %2"))
             .arg(file, fromUtf8(d.reason));
     case ErrorId::PictureOutOfMemory: return pictureOutOfMemory(d);
-    case ErrorId::WorkFile: break;
+    case ErrorId::WorkFile:
+        // A work file's fault is more than its details: errorText gives it to
+        // workFileErrorText, which says it whole.
+        programmingError("errorWords asked for a work file's fault");
+        break;
     default: return pictureFailure(d);
     }
-    return {};
+    //: %1 is the file's name.
+    return said(QT_TRANSLATE_NOOP("ErrorWords", "Не вдалося прочитати файл \"%1\"")).arg(fromUtf8(d.file));
 }
 
 QString outOfMemoryText() { return said(QT_TRANSLATE_NOOP("ErrorWords", "Недостатньо пам'яті, щоб виконати цю дію")); }
