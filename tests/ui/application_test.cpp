@@ -3,6 +3,7 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QEvent>
@@ -29,12 +30,15 @@ public:
     }
 };
 
-// A box that no test expects fails its test within seconds and is closed, instead of
-// holding the run in its loop until the test runner's limit.
-TEST(TestRun, AMessageBoxNobodyClosesFailsTheTestAndIsClosed)
+// A box or a dialog that no test expects fails its test within seconds and is closed,
+// instead of holding the run in its loop until the test runner's limit.
+TEST(TestRun, ADialogNobodyClosesFailsTheTestAndIsClosed)
 {
     EXPECT_NONFATAL_FAILURE(QMessageBox::information(nullptr, QStringLiteral("Зорелад"), QStringLiteral("нежданий")),
-                            "a message box nobody closed");
+                            "a QMessageBox nobody closed: \"Зорелад\": нежданий");
+    QFileDialog files(nullptr, QStringLiteral("Відкрити"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_NONFATAL_FAILURE(files.exec(), "a QFileDialog nobody closed: \"Відкрити\"");
 }
 
 TEST(Application, ErrorEscapingAnEventReachesTheErrorBoxAndTheProgramGoesOn)

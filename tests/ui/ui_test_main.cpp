@@ -4,29 +4,35 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 namespace {
 
-// A message box that no test closes would hold its test in the box's own loop until ctest
-// gives up. One still open at two checks a second apart is an error of the test running:
-// it fails, saying what the box said, and the box is closed so that the run goes on.
+// A message box or another dialog (a file, print or colour dialog) that no test closes
+// would hold its test in the dialog's own loop until ctest gives up. One still open at two
+// checks a second apart is an error of the test running: it fails, saying what the dialog
+// is and what a box said, and the dialog is closed so that the run goes on.
 void failOnForgottenBoxes(QTimer& timer)
 {
-    static QPointer<QMessageBox> seen;
+    static QPointer<QDialog> seen;
     timer.setInterval(1000);
     QObject::connect(&timer, &QTimer::timeout, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || box != seen) {
-            seen = box;
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog != seen) {
+            seen = dialog;
             return;
         }
-        ADD_FAILURE() << "a message box nobody closed: \"" << box->windowTitle().toStdString() << "\": "
-                      << box->text().toStdString();
+        const auto* box = qobject_cast<QMessageBox*>(dialog);
+        ADD_FAILURE() << "a " << dialog->metaObject()->className() << " nobody closed: \""
+                      << dialog->windowTitle().toStdString() << "\""
+                      << (box != nullptr ? ": " + box->text().toStdString() : std::string());
         seen = nullptr;
-        box->reject();
+        dialog->reject();
     });
     timer.start();
 }
