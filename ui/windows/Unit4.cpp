@@ -87,13 +87,14 @@ void TForm4::nameScrollBars()
     }
 }
 
-// The names that assistive technology hears follow the language; the window's own texts
-// stay as they are.
+// The names that assistive technology hears follow the language, the verdict and the
+// questions left said already among them; the window's own texts stay as they are.
 void TForm4::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         nameScrollBars();
+        if (m_view) m_view->sayAgain();
     }
     QWidget::changeEvent(event);
 }

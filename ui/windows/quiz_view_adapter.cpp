@@ -83,7 +83,10 @@ void TestViewAdapter::setAnswerEnabled(int button, bool on) { answer(button).set
 void TestViewAdapter::setNextEnabled(bool on)
 {
     m_form.xpButton6->setEnabled(on);
-    if (!on) m_form.xpButton6->setAccessibleName(QString());
+    if (!on) {
+        m_nextSaysVerdict = false;
+        m_form.xpButton6->setAccessibleName(QString());
+    }
 }
 
 void TestViewAdapter::focusNext() { m_form.xpButton6->setFocus(Qt::OtherFocusReason); }
@@ -91,13 +94,19 @@ void TestViewAdapter::focusNext() { m_form.xpButton6->setFocus(Qt::OtherFocusRea
 void TestViewAdapter::setRemainingText(std::string_view text)
 {
     setLabelText(*m_form.Label2, text);
-    if (text.empty()) m_form.Label2->setAccessibleName(QString());
+    if (text.empty()) {
+        m_spokenRemaining.reset();
+        m_form.Label2->setAccessibleName(QString());
+    }
 }
 
 void TestViewAdapter::setVerdictText(std::string_view text)
 {
     setLabelText(*m_form.Label3, text);
-    if (text.empty()) m_form.Label3->setAccessibleName(QString());
+    if (text.empty()) {
+        m_spokenVerdict.reset();
+        m_form.Label3->setAccessibleName(QString());
+    }
 }
 
 // The focus goes to Next right after an answer, so Next says the verdict with its caption:
@@ -106,18 +115,40 @@ void TestViewAdapter::setVerdictText(std::string_view text)
 // read-outs on screen keep the test window's own Ukrainian.
 void TestViewAdapter::setSpokenVerdict(bool right, std::string_view rightAnswer)
 {
+    m_spokenVerdict.emplace(right, std::string(rightAnswer));
+    m_nextSaysVerdict = true;
+    sayVerdict();
+}
+
+void TestViewAdapter::setSpokenRemaining(int questionsLeft)
+{
+    m_spokenRemaining = questionsLeft;
+    sayRemaining();
+}
+
+void TestViewAdapter::sayAgain()
+{
+    sayVerdict();
+    sayRemaining();
+}
+
+void TestViewAdapter::sayVerdict()
+{
+    if (!m_spokenVerdict) return;
+    const auto& [right, rightAnswer] = *m_spokenVerdict;
     //: %1 is the right answer, as its button shows it.
     const QString wrong = QCoreApplication::translate("QuizViewAdapter", "Невірно! Правильна відповідь: %1");
     const QString verdict = right ? QCoreApplication::translate("QuizViewAdapter", "Вірно!")
                                   : wrong.arg(QString::fromUtf8(rightAnswer));
     m_form.Label3->setAccessibleName(verdict);
-    m_form.xpButton6->setAccessibleName(m_form.xpButton6->text() + QStringLiteral(". ") + verdict);
+    if (m_nextSaysVerdict) m_form.xpButton6->setAccessibleName(m_form.xpButton6->text() + QStringLiteral(". ") + verdict);
 }
 
-void TestViewAdapter::setSpokenRemaining(int questionsLeft)
+void TestViewAdapter::sayRemaining()
 {
+    if (!m_spokenRemaining) return;
     m_form.Label2->setAccessibleName(
-        QCoreApplication::translate("QuizViewAdapter", "Залишилось запитань: %1").arg(questionsLeft));
+        QCoreApplication::translate("QuizViewAdapter", "Залишилось запитань: %1").arg(*m_spokenRemaining));
 }
 
 // The window start-up gives the test window its results window; without one a run's

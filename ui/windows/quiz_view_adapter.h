@@ -6,7 +6,9 @@
 #include <QFont>
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 class QObject;
 class QString;
@@ -53,14 +55,25 @@ public:
     // The answer button number (1 to 5) of `button`, or 0 when it is none of them.
     [[nodiscard]] int answerNumber(const QObject* button) const;
 
+    // Says again, in the language now installed, what the screen reader was last told of the
+    // verdict and of the questions left: after a language change.
+    void sayAgain();
+
 private:
     [[nodiscard]] XpButton& answer(int button) const;
     [[nodiscard]] TForm5* results() const;
+    void sayVerdict();
+    void sayRemaining();
 
     Ui::TForm4& m_form;
     QWidget& m_testWindow;
     TForm5* m_results = nullptr;
     std::array<XpButton*, zl::kAnswerCount> m_answers;
+    // What the screen reader is told, kept to be said again in another language: the
+    // verdict (and whether Next says it too) and the questions left.
+    std::optional<std::pair<bool, std::string>> m_spokenVerdict;
+    bool m_nextSaysVerdict = false;
+    std::optional<int> m_spokenRemaining;
     // The fonts of the form, before any narrowing for a long text.
     QFont m_questionFont;
     QFont m_answerFont;
