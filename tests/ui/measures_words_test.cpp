@@ -3,6 +3,9 @@
 #include "tests/case_table.h"
 #include "tests/drawn_profile.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -288,6 +291,73 @@ TEST(DiscSumText, GivesTheSumBesideTheVolumeAndTheirDifference)
               "Сума об'ємів 21 диска ≈ 37,70; точний об'єм V = 12π ≈ 37,70; різниця 0,00 %");
     EXPECT_TRUE(contains(zl::discSumText(1, 40.0, cone, "."), "1 диска ≈ 40.00"));
     EXPECT_TRUE(contains(zl::discSumText(11, 40.0, cone, "."), "11 дисків"));
+}
+
+} // namespace
+
+// The words with a count in them, with each catalogue installed as the language commands
+// install it. The Ukrainian forms stand twice, in the Ukrainian catalogue and in the code for
+// a run with no catalogue (a language file that is missing): both must give every count the
+// same form.
+namespace {
+
+class Catalogue {
+public:
+    explicit Catalogue(const char* language)
+    {
+        if (language == nullptr) return;
+        EXPECT_TRUE(m_translator.load(QStringLiteral(":/translations/zorelad_%1.qm").arg(QString::fromLatin1(language))));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~Catalogue() { QCoreApplication::removeTranslator(&m_translator); }
+    Catalogue(const Catalogue&) = delete;
+    Catalogue& operator=(const Catalogue&) = delete;
+
+private:
+    QTranslator m_translator;
+};
+
+struct CountedCase {
+    const char* name;
+    const char* language;   // the catalogue, or nullptr for none
+    int count;
+    const char* heading;
+};
+
+class CountedWords : public testing::TestWithParam<CountedCase> {};
+
+TEST_P(CountedWords, TakeTheFormOfTheirCount)
+{
+    const Catalogue catalogue(GetParam().language);
+    EXPECT_EQ(zl::bodyHeading(zl::BodyName::Composite, GetParam().count).toStdString(), GetParam().heading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, CountedWords,
+    testing::Values(CountedCase{"None21", nullptr, 21, "Складене тіло з 21 частини"},
+                    CountedCase{"Ukrainian1", "uk", 1, "Складене тіло з 1 частини"},
+                    CountedCase{"Ukrainian12", "uk", 12, "Складене тіло з 12 частин"},
+                    CountedCase{"Ukrainian22", "uk", 22, "Складене тіло з 22 частин"},
+                    CountedCase{"Russian1", "ru", 1, "Составное тело из 1 части"},
+                    CountedCase{"Russian3", "ru", 3, "Составное тело из 3 частей"},
+                    CountedCase{"Russian21", "ru", 21, "Составное тело из 21 части"},
+                    CountedCase{"English1", "en", 1, "Composite solid of 1 part"},
+                    CountedCase{"English21", "en", 21, "Composite solid of 21 parts"}),
+    zl::test::CaseName());
+
+TEST(CountedWords, TheUkrainianCatalogueAndTheCodeAgreeOnEveryCount)
+{
+    const zl::PiValue volume = zl::PiValue::fraction(12, 1);
+    std::vector<std::string> bare;
+    for (int n = 0; n <= 130; ++n) {
+        bare.push_back(zl::bodyHeading(zl::BodyName::Composite, n).toStdString());
+        bare.push_back(zl::discSumText(n, 37.5, volume, ",").toStdString());
+    }
+    const Catalogue ukrainian("uk");
+    for (int n = 0; n <= 130; ++n) {
+        EXPECT_EQ(zl::bodyHeading(zl::BodyName::Composite, n).toStdString(), bare[2 * n]) << n;
+        EXPECT_EQ(zl::discSumText(n, 37.5, volume, ",").toStdString(), bare[2 * n + 1]) << n;
+    }
 }
 
 } // namespace
