@@ -2,9 +2,7 @@
 
 #include "tests/case_table.h"
 #include "tests/drawn_profile.h"
-
-#include <QCoreApplication>
-#include <QTranslator>
+#include "installed_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -301,22 +299,6 @@ TEST(DiscSumText, GivesTheSumBesideTheVolumeAndTheirDifference)
 // same form.
 namespace {
 
-class Catalogue {
-public:
-    explicit Catalogue(const char* language)
-    {
-        if (language == nullptr) return;
-        EXPECT_TRUE(m_translator.load(QStringLiteral(":/translations/zorelad_%1.qm").arg(QString::fromLatin1(language))));
-        QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Catalogue() { QCoreApplication::removeTranslator(&m_translator); }
-    Catalogue(const Catalogue&) = delete;
-    Catalogue& operator=(const Catalogue&) = delete;
-
-private:
-    QTranslator m_translator;
-};
-
 struct CountedCase {
     const char* name;
     const char* language;   // the catalogue, or nullptr for none
@@ -328,7 +310,7 @@ class CountedWords : public testing::TestWithParam<CountedCase> {};
 
 TEST_P(CountedWords, TakeTheFormOfTheirCount)
 {
-    const Catalogue catalogue(GetParam().language);
+    const zl::test::InstalledCatalogue catalogue(GetParam().language);
     EXPECT_EQ(zl::bodyHeading(zl::BodyName::Composite, GetParam().count).toStdString(), GetParam().heading);
 }
 
@@ -353,7 +335,7 @@ TEST(CountedWords, TheUkrainianCatalogueAndTheCodeAgreeOnEveryCount)
         bare.push_back(zl::bodyHeading(zl::BodyName::Composite, n).toStdString());
         bare.push_back(zl::discSumText(n, 37.5, volume, ",").toStdString());
     }
-    const Catalogue ukrainian("uk");
+    const zl::test::InstalledCatalogue ukrainian("uk");
     for (int n = 0; n <= 130; ++n) {
         EXPECT_EQ(zl::bodyHeading(zl::BodyName::Composite, n).toStdString(), bare[2 * n]) << n;
         EXPECT_EQ(zl::discSumText(n, 37.5, volume, ",").toStdString(), bare[2 * n + 1]) << n;

@@ -4,6 +4,7 @@
 
 #include "common/cp1251.h"
 #include "quiz/random_source.h"
+#include "installed_catalogue.h"
 #include "window_test_support.h"
 
 #include <QAccessible>
@@ -12,7 +13,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTranslator>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -423,28 +423,6 @@ std::string said(QWidget* control, QAccessible::Text text = QAccessible::Name)
     return QAccessible::queryAccessibleInterface(control)->text(text).toStdString();
 }
 
-// The program's English catalogue, installed while it lives, as the language command
-// installs it; the windows open hear of it at once.
-class InEnglish {
-public:
-    InEnglish()
-    {
-        EXPECT_TRUE(m_translator.load(QStringLiteral(":/translations/zorelad_en.qm")));
-        QCoreApplication::installTranslator(&m_translator);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    ~InEnglish()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    InEnglish(const InEnglish&) = delete;
-    InEnglish& operator=(const InEnglish&) = delete;
-
-private:
-    QTranslator m_translator;
-};
-
 struct HeardVerdictCase {
     const char* name;
     bool right;
@@ -468,7 +446,7 @@ TEST_P(HeardVerdict, NextSaysTheVerdictAndAfterAWrongAnswerTheRightOne)
               GetParam().right ? "Вірно!" : "Невірно! Правильна відповідь: " + right);
     {
         // A language command while the verdict stands says it again in the new language.
-        const InEnglish english;
+        const zl::test::InstalledCatalogue english("en");
         EXPECT_EQ(said(next()), GetParam().right ? "Далі. Correct!" : "Далі. Wrong! The correct answer: " + right);
         EXPECT_EQ(said(m_form4->findChild<QLabel*>("Label3")),
                   GetParam().right ? "Correct!" : "Wrong! The correct answer: " + right);
@@ -479,7 +457,7 @@ TEST_P(HeardVerdict, NextSaysTheVerdictAndAfterAWrongAnswerTheRightOne)
     EXPECT_EQ(said(next()), "Далі");
     EXPECT_EQ(said(m_form4->findChild<QLabel*>("Label2")), "Залишилось запитань: 2");
     {
-        const InEnglish english;
+        const zl::test::InstalledCatalogue english("en");
         EXPECT_EQ(said(m_form4->findChild<QLabel*>("Label2")), "Questions left: 2");
         EXPECT_EQ(said(next()), "Далі");
     }
