@@ -1,4 +1,5 @@
 #include "tests/case_table.h"
+#include "tests/drawn_profile.h"
 
 #include "solid/solid_view.h"
 
@@ -10,15 +11,9 @@
 
 namespace {
 
-using zl::test::PrintTo;
+using zl::test::work;
 
-zl::PupilWork work(std::vector<zl::ProfilePoint> points, zl::SweepAxis axis)
-{
-    zl::PupilWork w;
-    w.points = std::move(points);
-    w.axis = axis;
-    return w;
-}
+using zl::test::PrintTo;
 
 TEST(DiscSum, CylinderIsExactAtAnyCount)
 {

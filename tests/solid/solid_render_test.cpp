@@ -1,4 +1,5 @@
 #include "tests/case_table.h"
+#include "tests/drawn_profile.h"
 #include "tests/solid/solid_picture.h"
 
 #include "solid/frame_triangles.h"
@@ -13,6 +14,8 @@
 
 namespace {
 
+using zl::test::work;
+
 using zl::test::brightness;
 using zl::test::covered;
 using zl::test::pixelAt;
@@ -20,14 +23,6 @@ using zl::test::PrintTo;
 using zl::test::renderPicture;
 using zl::test::Seen;
 using zl::test::seenAt;
-
-zl::PupilWork work(std::vector<zl::ProfilePoint> points, zl::SweepAxis axis)
-{
-    zl::PupilWork w;
-    w.points = std::move(points);
-    w.axis = axis;
-    return w;
-}
 
 zl::PupilWork cylinder() { return work({{0, 50, zl::kRed}, {40, 50, zl::kRed}, {40, -50, zl::kRed}, {0, -50, zl::kRed}}, zl::SweepAxis::OZ); }
 zl::PupilWork cone() { return work({{0, 80, zl::kRed}, {60, -60, zl::kRed}}, zl::SweepAxis::OZ); }
