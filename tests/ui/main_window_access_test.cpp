@@ -3,6 +3,7 @@
 #include "ui/widgets/color_grid.h"
 #include "ui/widgets/surface_view.h"
 #include "ui/windows/Unit2.h"
+#include "main_window_fixture.h"
 #include "window_test_support.h"
 #include "tests/case_table.h"
 
@@ -33,27 +34,13 @@ namespace {
 
 using zl::test::PrintTo;
 
-class MainWindowAccess : public testing::Test {
+class MainWindowAccess : public MainWindowFixture {
 protected:
-    void create()
-    {
-        form = std::make_unique<TForm2>(dir.path());
-        form->show();
-    }
-    template <typename T = QWidget>
-    T* find(const char* name) const
-    {
-        auto* w = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     QAccessibleInterface* accessible(const char* name) const { return QAccessible::queryAccessibleInterface(find(name)); }
     std::string spoken(const char* name, QAccessible::Text t = QAccessible::Name) const
     {
         return accessible(name)->text(t).toStdString();
     }
-    QString text(const char* name) const { return find<QLabel>(name)->text(); }
-    void click(int x, int y) { QTest::mouseClick(find("Image1"), Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
     void key(Qt::Key k, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         for (int i = 0; i < times; ++i) QTest::keyClick(form->windowHandle(), k, modifiers);
@@ -64,10 +51,6 @@ protected:
         find("Image1")->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), find("Image1"));
     }
-
-    ContentDirectory dir;
-    BoxCloser boxes;
-    std::unique_ptr<TForm2> form;
 };
 
 struct NameCase {

@@ -5,6 +5,7 @@
 #include "ui/widgets/xp_button.h"
 #include "ui/widgets/xp_check_box.h"
 #include "ui/windows/Unit2.h"
+#include "main_window_fixture.h"
 #include "window_test_support.h"
 
 #include <QAccessible>
@@ -41,32 +42,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MainWindow : public testing::Test {
+class MainWindow : public MainWindowFixture {
 protected:
-    void create()
-    {
-        form = std::make_unique<TForm2>(dir.path());
-        form->show();
-    }
-
-    template <typename T = QWidget>
-    T* find(const char* name) const
-    {
-        auto* w = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) const { return find<QLabel>(name)->text(); }
     QAction* action(const char* name) const { return find<QAction>(name); }
     QWidget* image() const { return find<QWidget>("Image1"); }
     zl::Colour pixel(int x, int y) const
     {
         const QRgb p = form->surface().image().pixel(x, y);
         return zl::colourFromRgb(qRed(p), qGreen(p), qBlue(p));
-    }
-    void click(int x, int y, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(image(), button, Qt::NoModifier, QPoint(x, y));
     }
     void moveTo(int x, int y)
     {
@@ -82,10 +65,6 @@ protected:
             && find<XpCheckBox>("xpCheckBox2")->isChecked() == ru
             && find<XpCheckBox>("xpCheckBox3")->isChecked() == en;
     }
-
-    ContentDirectory dir;
-    BoxCloser boxes;
-    std::unique_ptr<TForm2> form;
 };
 
 TEST_F(MainWindow, OpensWithUkrainianTextsAndStartValues)
