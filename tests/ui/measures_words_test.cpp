@@ -1,8 +1,9 @@
 #include "ui/words/measures_words.h"
 
+#include "ui/word_catalogue.h"
+
 #include "tests/case_table.h"
 #include "tests/drawn_profile.h"
-#include "installed_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -301,7 +302,7 @@ namespace {
 
 struct CountedCase {
     const char* name;
-    const char* language;   // the catalogue, or nullptr for none
+    const char* language;   // the language command's code, or nullptr for no catalogue
     int count;
     const char* heading;
 };
@@ -310,21 +311,22 @@ class CountedWords : public testing::TestWithParam<CountedCase> {};
 
 TEST_P(CountedWords, TakeTheFormOfTheirCount)
 {
-    const zl::test::InstalledCatalogue catalogue(GetParam().language);
+    zl::WordCatalogue words;
+    if (GetParam().language != nullptr) words.choose(GetParam().language);
     EXPECT_EQ(zl::bodyHeading(zl::BodyName::Composite, GetParam().count).toStdString(), GetParam().heading);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, CountedWords,
     testing::Values(CountedCase{"None21", nullptr, 21, "Складене тіло з 21 частини"},
-                    CountedCase{"Ukrainian1", "uk", 1, "Складене тіло з 1 частини"},
-                    CountedCase{"Ukrainian12", "uk", 12, "Складене тіло з 12 частин"},
-                    CountedCase{"Ukrainian22", "uk", 22, "Складене тіло з 22 частин"},
-                    CountedCase{"Russian1", "ru", 1, "Составное тело из 1 части"},
-                    CountedCase{"Russian3", "ru", 3, "Составное тело из 3 частей"},
-                    CountedCase{"Russian21", "ru", 21, "Составное тело из 21 части"},
-                    CountedCase{"English1", "en", 1, "Composite solid of 1 part"},
-                    CountedCase{"English21", "en", 21, "Composite solid of 21 parts"}),
+                    CountedCase{"Ukrainian1", "Ukr", 1, "Складене тіло з 1 частини"},
+                    CountedCase{"Ukrainian12", "Ukr", 12, "Складене тіло з 12 частин"},
+                    CountedCase{"Ukrainian22", "Ukr", 22, "Складене тіло з 22 частин"},
+                    CountedCase{"Russian1", "Rus", 1, "Составное тело из 1 части"},
+                    CountedCase{"Russian3", "Rus", 3, "Составное тело из 3 частей"},
+                    CountedCase{"Russian21", "Rus", 21, "Составное тело из 21 части"},
+                    CountedCase{"English1", "Eng", 1, "Composite solid of 1 part"},
+                    CountedCase{"English21", "Eng", 21, "Composite solid of 21 parts"}),
     zl::test::CaseName());
 
 TEST(CountedWords, TheUkrainianCatalogueAndTheCodeAgreeOnEveryCount)
@@ -335,7 +337,8 @@ TEST(CountedWords, TheUkrainianCatalogueAndTheCodeAgreeOnEveryCount)
         bare.push_back(zl::bodyHeading(zl::BodyName::Composite, n).toStdString());
         bare.push_back(zl::discSumText(n, 37.5, volume, ",").toStdString());
     }
-    const zl::test::InstalledCatalogue ukrainian("uk");
+    zl::WordCatalogue words;
+    words.choose("Ukr");
     for (int n = 0; n <= 130; ++n) {
         EXPECT_EQ(zl::bodyHeading(zl::BodyName::Composite, n).toStdString(), bare[2 * n]) << n;
         EXPECT_EQ(zl::discSumText(n, 37.5, volume, ",").toStdString(), bare[2 * n + 1]) << n;

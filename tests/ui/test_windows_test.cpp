@@ -1,10 +1,10 @@
 #include "ui/widgets/xp_button.h"
 #include "ui/windows/Unit4.h"
 #include "ui/windows/Unit5.h"
+#include "ui/word_catalogue.h"
 
 #include "common/cp1251.h"
 #include "quiz/random_source.h"
-#include "installed_catalogue.h"
 #include "window_test_support.h"
 
 #include <QAccessible>
@@ -446,10 +446,12 @@ TEST_P(HeardVerdict, NextSaysTheVerdictAndAfterAWrongAnswerTheRightOne)
               GetParam().right ? "Вірно!" : "Невірно! Правильна відповідь: " + right);
     {
         // A language command while the verdict stands says it again in the new language.
-        const zl::test::InstalledCatalogue english("en");
+        zl::WordCatalogue words;
+        words.choose("Eng");
         EXPECT_EQ(said(next()), GetParam().right ? "Далі. Correct!" : "Далі. Wrong! The correct answer: " + right);
         EXPECT_EQ(said(m_form4->findChild<QLabel*>("Label3")),
                   GetParam().right ? "Correct!" : "Wrong! The correct answer: " + right);
+        words.choose("Ukr");
     }
     EXPECT_EQ(said(next()), GetParam().right ? "Далі. Вірно!" : "Далі. Невірно! Правильна відповідь: " + right);
 
@@ -457,9 +459,11 @@ TEST_P(HeardVerdict, NextSaysTheVerdictAndAfterAWrongAnswerTheRightOne)
     EXPECT_EQ(said(next()), "Далі");
     EXPECT_EQ(said(m_form4->findChild<QLabel*>("Label2")), "Залишилось запитань: 2");
     {
-        const zl::test::InstalledCatalogue english("en");
+        zl::WordCatalogue words;
+        words.choose("Eng");
         EXPECT_EQ(said(m_form4->findChild<QLabel*>("Label2")), "Questions left: 2");
         EXPECT_EQ(said(next()), "Далі");
+        words.choose("Ukr");
     }
     m_form4->close();
     showTestWindow();
